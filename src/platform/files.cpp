@@ -1,0 +1,119 @@
+#include "platform/files.h"
+
+#include <fcntl.h>
+#include <fmt/core.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <system_error>
+#include <utility>
+
+namespace lookwell {
+namespace {
+
+namespace fs = std::filesystem;
+
+[[noreturn]] void Fail(std::string_view action, const fs::path& path, int error = errno) {
+  throw FileError(fmt::format("Cannot {} {}: {}", action, path.string(),
+                              std::generic_category().message(error)));
+}
+
+class Descriptor {
+ public:
+  Descriptor(const fs::path& path, int flags) : fd(open(path.c_str(), flags | O_CLOEXEC, 0666)) {}
+  Descriptor(Descriptor&& other) noexcept : fd(std::exchange(other.fd, -1)) {}
+  ~Descriptor() {
+    if (IsOpen()) close(fd);
+  }
+
+  bool IsOpen() const { return fd >= 0; }
+  int Get() const { return fd; }
+
+ private:
+  int fd;
+};
+
+// A file's temporary twin always has the same name, so one that a killed process left behind is
+// used up by the next write. The lock keeps two writers of the same file apart.
+Descriptor LockTemporary(const fs::path& temporary) {
+  for (;;) {
+    Descriptor file(temporary, O_WRONLY | O_CREAT | O_NOFOLLOW);
+    if (!file.IsOpen()) Fail("create", temporary);
+    while (flock(file.Get(), LOCK_EX) != 0 && errno == EINTR) {
+    }
+    struct stat opened, named;
+    if (fstat(file.Get(), &opened) != 0) Fail("create", temporary);
+    // The writer we waited for may have renamed this very file into place.
+    if (stat(temporary.c_str(), &named) == 0 && named.st_ino == opened.st_ino) return file;
+  }
+}
+
+bool WriteAll(const Descriptor& file, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t written = write(file.Get(), bytes.data(), bytes.size());
+    if (written < 0 && errno != EINTR) return false;
+    if (written > 0) bytes.remove_prefix(written);
+  }
+  return true;
+}
+
+}  // namespace
+
+bool Files::Exists(const fs::path& path) {
+  std::error_code ignored;
+  return fs::is_regular_file(path, ignored);
+}
+
+std::string Files::Read(const fs::path& path, std::size_t limitBytes) {
+  const Descriptor file(path, O_RDONLY | O_NONBLOCK);
+  struct stat status;
+  if (!file.IsOpen() || fstat(file.Get(), &status) != 0) Fail("read", path);
+  if (!S_ISREG(status.st_mode)) Fail("read", path, S_ISDIR(status.st_mode) ? EISDIR : EINVAL);
+  if (static_cast<std::size_t>(status.st_size) > limitBytes) Fail("read", path, EFBIG);
+
+  std::string bytes(status.st_size, '\0');
+  std::size_t filled = 0;
+  while (filled < bytes.size()) {
+    const ssize_t count = read(file.Get(), bytes.data() + filled, bytes.size() - filled);
+    if (count == 0) break;
+    if (count < 0 && errno != EINTR) Fail("read", path);
+    if (count > 0) filled += count;
+  }
+  bytes.resize(filled);
+  return bytes;
+}
+
+void Files::Write(const fs::path& path, std::string_view bytes) {
+  const fs::path folder = path.has_parent_path() ? path.parent_path() : ".";
+  std::error_code folderError;
+  fs::create_directories(folder, folderError);
+  if (folderError) Fail("create", folder, folderError.value());
+
+  const fs::path temporary = path.string() + ".tmp";
+  const Descriptor file = LockTemporary(temporary);
+  if (ftruncate(file.Get(), 0) != 0 || !WriteAll(file, bytes) || fsync(file.Get()) != 0 ||
+      rename(temporary.c_str(), path.c_str()) != 0) {
+    const int error = errno;
+    unlink(temporary.c_str());
+    Fail("write", path, error);
+  }
+
+  // The new name outlasts a power cut only once the folder is on the disk too.
+  const Descriptor directory(folder, O_RDONLY | O_DIRECTORY);
+  if (directory.IsOpen()) fsync(directory.Get());
+}
+
+fs::path Files::CopyAside(const fs::path& path) {
+  for (int number = 1;; ++number) {
+    const fs::path copy = fmt::format("{}.unreadable-{}", path.string(), number);
+    std::error_code error;
+    if (fs::exists(fs::symlink_status(copy, error))) continue;
+    if (fs::copy_file(path, copy, error)) return copy;
+    unlink(copy.c_str());
+    Fail("keep a copy of", path, error.value());
+  }
+}
+
+}  // namespace lookwell

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace lookwell {
+
+// A file operation that failed. The message names the file and the reason.
+class FileError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// Whole-file reads and writes that a crash or a full disk cannot leave half done. They may be
+// called from any thread, and report failure by throwing FileError.
+class Files {
+ public:
+  static constexpr std::size_t kDefaultLimitBytes = 16 << 20;
+
+  // Whether a regular file is there. Never throws.
+  static bool Exists(const std::filesystem::path& path);
+
+  // Refuses a file larger than the limit.
+  static std::string Read(const std::filesystem::path& path,
+                          std::size_t limitBytes = kDefaultLimitBytes);
+
+  // Creates missing folders. Whatever happens, the file holds its old bytes or all the new ones.
+  static void Write(const std::filesystem::path& path, std::string_view bytes);
+
+  // Keeps a copy of a file that could not be understood as "<name>.unreadable-N", with the first
+  // N that is free, and returns its path.
+  static std::filesystem::path CopyAside(const std::filesystem::path& path);
+};
+
+}  // namespace lookwell

@@ -1,0 +1,73 @@
+#include "platform/files.h"
+
+#include <gmock/gmock.h>
+
+#include <thread>
+
+#include "support/full_disk.h"
+#include "support/temporary_folder.h"
+
+namespace lookwell {
+namespace {
+
+using testing::ElementsAre;
+
+TEST(Files, ReadsWhatWasWrittenUpToTheLimit) {
+  const TemporaryFolder folder;
+  const std::string bytes("a\0b\xff", 4);
+  Files::Write(folder / "new/folder/file", bytes);
+
+  EXPECT_EQ(Files::Read(folder / "new/folder/file", 4), bytes);
+  EXPECT_THROW(Files::Read(folder / "new/folder/file", 3), FileError);
+  EXPECT_THROW(Files::Read(folder / "new"), FileError);
+  EXPECT_THROW(Files::Read(folder / "missing"), FileError);
+}
+
+TEST(Files, AFailedWriteLeavesTheOldFileAndNothingElse) {
+  const TemporaryFolder folder;
+  Files::Write(folder / "save", "old progress");
+  {
+    const FullDisk full;
+    EXPECT_THROW(Files::Write(folder / "save", "new progress"), FileError);
+    EXPECT_THROW(Files::CopyAside(folder / "save"), FileError);
+  }
+  EXPECT_EQ(Files::Read(folder / "save"), "old progress");
+  EXPECT_THAT(folder.FileNames(), ElementsAre("save"));
+}
+
+TEST(Files, AWriteUsesUpTheLeftoverOfAKilledOne) {
+  const TemporaryFolder folder;
+  Files::Write(folder / "save.tmp", "the first half of something long");
+  Files::Write(folder / "save", "short");
+
+  EXPECT_EQ(Files::Read(folder / "save"), "short");
+  EXPECT_THAT(folder.FileNames(), ElementsAre("save"));
+}
+
+TEST(Files, ACopyAsideNeverReplacesAnEarlierOne) {
+  const TemporaryFolder folder;
+  Files::Write(folder / "save", "first");
+  const auto first = Files::CopyAside(folder / "save");
+  Files::Write(folder / "save", "second");
+  const auto second = Files::CopyAside(folder / "save");
+
+  EXPECT_EQ(Files::Read(first), "first");
+  EXPECT_EQ(Files::Read(second), "second");
+}
+
+TEST(FilesThreads, WritersOfOneFileNeverMixTheirBytes) {
+  const TemporaryFolder folder;
+  const std::string longer(50'000, 'a'), shorter(20'000, 'b');
+  const auto keepWriting = [&](const std::string& bytes) {
+    for (int round = 0; round < 20; ++round) {
+      Files::Write(folder / "save", bytes);
+      const std::string found = Files::Read(folder / "save");
+      EXPECT_TRUE(found == longer || found == shorter);
+    }
+  };
+  const std::jthread other(keepWriting, longer);
+  keepWriting(shorter);
+}
+
+}  // namespace
+}  // namespace lookwell
