@@ -5,7 +5,7 @@ find_package(nlohmann_json REQUIRED)
 find_package(OpenSSL REQUIRED)
 
 find_package(PkgConfig REQUIRED)
-pkg_check_modules(cairo REQUIRED IMPORTED_TARGET cairo freetype2 libjpeg)
+pkg_check_modules(cairo REQUIRED IMPORTED_TARGET cairo freetype2 libjpeg libpng)
 pkg_check_modules(curl REQUIRED IMPORTED_TARGET libcurl)
 pkg_check_modules(httplib REQUIRED IMPORTED_TARGET cpp-httplib)
 pkg_check_modules(imgui REQUIRED IMPORTED_TARGET imgui stb)
