@@ -1,0 +1,35 @@
+#pragma once
+
+#include <curl/curl.h>
+
+#include <memory>
+
+#include "platform/web/http_request.h"
+
+namespace lookwell {
+
+// One request as a libcurl easy handle, with the reply that it collects.
+class CurlExchange {
+ public:
+  explicit CurlExchange(HttpRequest request);
+  CurlExchange(const CurlExchange&) = delete;
+  CurlExchange& operator=(const CurlExchange&) = delete;
+
+  // Null when the request cannot be sent.
+  CURL* Handle() const { return easy.get(); }
+
+  HttpResponse TakeResponse(CURLcode result);
+
+ private:
+  static std::size_t Receive(char* data, std::size_t, std::size_t count, void* exchange);
+
+  bool AddHeaders();
+  void SetMethodAndBody();
+
+  HttpRequest request;
+  std::string reply;
+  std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> headers{nullptr, curl_slist_free_all};
+  std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> easy{curl_easy_init(), curl_easy_cleanup};
+};
+
+}  // namespace lookwell

@@ -1,0 +1,79 @@
+#include "platform/bundle/bundle_file.h"
+
+#include <zip.h>
+
+#include <algorithm>
+#include <array>
+#include <utility>
+
+namespace lookwell {
+namespace {
+
+constexpr std::size_t kChunkBytes = 64 << 10;
+// An entry gets this much memory on its word alone; more only as its bytes arrive.
+constexpr std::size_t kTrustedBytes = 4 << 20;
+
+}  // namespace
+
+std::unique_ptr<BundleFile> BundleFile::Open(const std::filesystem::path& path) {
+  std::error_code error;
+  const auto size = std::filesystem::file_size(path, error);
+  if (error || size == 0 || size > kMaxFileBytes) return nullptr;
+
+  std::unique_ptr<BundleFile> bundle(new BundleFile);
+  bundle->archive = zip_open(path.c_str(), ZIP_RDONLY, nullptr);
+  return bundle->IsOpen() && bundle->IsWithinLimits() ? std::move(bundle) : nullptr;
+}
+
+std::unique_ptr<BundleFile> BundleFile::FromBytes(std::string bytes) {
+  if (bytes.empty() || bytes.size() > kMaxFileBytes) return nullptr;
+
+  std::unique_ptr<BundleFile> bundle(new BundleFile);
+  bundle->memory = std::move(bytes);
+  auto* source = zip_source_buffer_create(bundle->memory.data(), bundle->memory.size(), 0, nullptr);
+  if (!source) return nullptr;
+  bundle->archive = zip_open_from_source(source, ZIP_RDONLY, nullptr);
+  if (!bundle->IsOpen()) zip_source_free(source);
+  return bundle->IsOpen() && bundle->IsWithinLimits() ? std::move(bundle) : nullptr;
+}
+
+BundleFile::~BundleFile() { Close(); }
+
+std::optional<std::string> BundleFile::Read(const std::string& name, std::size_t maxBytes) {
+  zip_stat_t entry;
+  if (!archive || zip_stat(archive, name.c_str(), 0, &entry) != 0 || entry.size > maxBytes) {
+    return std::nullopt;
+  }
+  const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> file(
+      zip_fopen_index(archive, entry.index, 0), zip_fclose);
+  if (!file) return std::nullopt;
+
+  std::string bytes;
+  bytes.reserve(std::min<std::size_t>(entry.size, kTrustedBytes));
+  std::array<char, kChunkBytes> chunk;
+  // The checksum is compared by the read that meets the end.
+  while (const auto count = zip_fread(file.get(), chunk.data(), chunk.size())) {
+    if (count < 0 || bytes.size() + count > entry.size) return std::nullopt;
+    bytes.append(chunk.data(), count);
+  }
+  return bytes;
+}
+
+void BundleFile::Close() {
+  if (archive) zip_discard(std::exchange(archive, nullptr));
+}
+
+bool BundleFile::IsWithinLimits() const {
+  const auto count = static_cast<std::size_t>(zip_get_num_entries(archive, 0));
+  if (count > kMaxEntries) return false;
+
+  std::size_t room = kMaxContentBytes;
+  for (std::size_t index = 0; index < count; ++index) {
+    zip_stat_t entry;
+    if (zip_stat_index(archive, index, 0, &entry) != 0 || entry.size > room) return false;
+    room -= entry.size;
+  }
+  return true;
+}
+
+}  // namespace lookwell

@@ -1,0 +1,62 @@
+#include "platform/settings/app_settings.h"
+
+#include <fmt/core.h>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/files.h"
+#include "platform/parse_json.h"
+#include "platform/settings/settings_section.h"
+
+namespace lookwell {
+namespace {
+
+void Read(const SettingsSection& section, ObjectStoreSettings& store) {
+  section.ReadAddress("endpoint", store.endpoint);
+  section.ReadText("bucket", store.bucket);
+  section.ReadText("access_key", store.accessKey);
+  section.ReadText("secret_key", store.secretKey);
+  section.ReadText("region", store.region);
+  section.Require("endpoint", store.endpoint);
+  section.Require("bucket", store.bucket);
+  section.Require("access_key", store.accessKey);
+  section.Require("secret_key", store.secretKey);
+}
+
+void Read(const SettingsSection& section, AnalyticsSettings& analytics) {
+  section.ReadAddress("url", analytics.url);
+  section.ReadText("token", analytics.token);
+  section.Require("url", analytics.url);
+}
+
+void Read(const SettingsSection& root, AppSettings& settings) {
+  if (const auto section = root.Section("object_store")) Read(*section, settings.objectStore);
+  if (const auto section = root.Section("analytics")) Read(*section, settings.analytics);
+  root.ReadAddress("remote_config_url", settings.remoteConfigUrl);
+  root.ReadAddresses("probe_urls", settings.probeUrls);
+  root.ReadText("cloud_save_dir", settings.cloudSaveDir);
+}
+
+void Apply(const std::filesystem::path& file, AppSettings& settings) {
+  try {
+    const auto json = ParseJson(Files::Read(file));
+    if (!json.is_object()) throw SettingsError("the file must hold one JSON object");
+    Read(SettingsSection(json, ""), settings);
+  } catch (const FileError& error) {
+    throw SettingsError(error.what());
+  } catch (const std::runtime_error& error) {
+    throw SettingsError(fmt::format("{}: {}", file.string(), error.what()));
+  }
+}
+
+}  // namespace
+
+AppSettings AppSettings::Load(const std::filesystem::path& defaults,
+                              const std::optional<std::filesystem::path>& overlay) {
+  AppSettings settings;
+  Apply(defaults, settings);
+  if (overlay) Apply(*overlay, settings);
+  return settings;
+}
+
+}  // namespace lookwell

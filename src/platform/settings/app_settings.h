@@ -1,0 +1,48 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace lookwell {
+
+// An S3-compatible bucket, addressed path-style.
+struct ObjectStoreSettings {
+  std::string endpoint;
+  std::string bucket;
+  std::string accessKey;
+  std::string secretKey;
+  std::string region = "us-east-1";
+};
+
+// The REST analytics endpoint and its bearer token.
+struct AnalyticsSettings {
+  std::string url;
+  std::string token;
+};
+
+// Its message is one line that names the file and the problem, and never quotes a value.
+class SettingsError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// The values of a build. A service that the files leave out is empty here until start-up fills in
+// its local counterpart.
+struct AppSettings {
+  ObjectStoreSettings objectStore;
+  std::string remoteConfigUrl;
+  AnalyticsSettings analytics;
+  // The second is asked when the first fails.
+  std::vector<std::string> probeUrls;
+  std::string cloudSaveDir;
+
+  // Reads the shipped defaults, then the overlay, whose values win one by one. Throws
+  // SettingsError.
+  static AppSettings Load(const std::filesystem::path& defaults,
+                          const std::optional<std::filesystem::path>& overlay = std::nullopt);
+};
+
+}  // namespace lookwell

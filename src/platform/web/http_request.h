@@ -1,0 +1,35 @@
+#pragma once
+
+#include <chrono>
+#include <cstddef>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace lookwell {
+
+// What to ask of a web server. The address and the headers may hold credentials: never log them.
+struct HttpRequest {
+  std::string method = "GET";
+  std::string url;
+  std::vector<std::pair<std::string, std::string>> headers;
+  std::string body;
+  // Real time in which the connection must be made, and for which it may then stay silent. A slow
+  // transfer that keeps moving is never ended.
+  std::chrono::seconds timeout{30};
+  // A longer reply fails the request.
+  std::size_t maxReplyBytes = 4 << 20;
+};
+
+// How a request ended.
+struct HttpResponse {
+  // 0 when no whole reply arrived.
+  int status = 0;
+  std::string body;
+  // Empty after a whole reply with a 2xx status. Never names the address, so it may be logged.
+  std::string error;
+
+  bool Succeeded() const { return error.empty(); }
+};
+
+}  // namespace lookwell
