@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <vector>
 
@@ -67,12 +68,54 @@ class LimitCheck final : public Json::json_sax_t {
   std::size_t keyComparisons = 0;
 };
 
+bool IsInt(const Json& value) {
+  return value.is_number_integer() && value.get<double>() >= std::numeric_limits<int>::min() &&
+         value.get<double>() <= std::numeric_limits<int>::max();
+}
+
+template <typename Test>
+const Json* FindOfKind(const Json& record, const char* name, Test isOfKind, const char* kind) {
+  const Json* value = FindMember(record, name);
+  if (value && !std::invoke(isOfKind, *value)) {
+    throw JsonError(fmt::format("\"{}\" is not {}", name, kind));
+  }
+  return value;
+}
+
 }  // namespace
 
 Json ParseJson(std::string_view text) {
   LimitCheck check(text);
   Json::sax_parse(text, &check);
   return Json::parse(text);
+}
+
+const Json* FindMember(const Json& record, const char* name) {
+  if (!record.is_object()) throw JsonError(fmt::format("no object that could hold \"{}\"", name));
+  const auto member = record.find(name);
+  return member == record.end() || member->is_null() ? nullptr : &*member;
+}
+
+void ReadMember(const Json& record, const char* name, bool& target) {
+  if (const Json* value = FindOfKind(record, name, &Json::is_boolean, "a flag")) target = *value;
+}
+
+void ReadMember(const Json& record, const char* name, int& target) {
+  if (const Json* value = FindOfKind(record, name, IsInt, "a 32-bit integer")) target = *value;
+}
+
+void ReadMember(const Json& record, const char* name, std::string& target) {
+  if (const Json* value = FindOfKind(record, name, &Json::is_string, "a text")) target = *value;
+}
+
+void ReadMember(const Json& record, const char* name, std::optional<std::string>& target) {
+  if (FindMember(record, name)) ReadMember(record, name, target.emplace());
+}
+
+std::span<const Json> ListMember(const Json& record, const char* name) {
+  const Json* value = FindOfKind(record, name, &Json::is_array, "a list");
+  if (!value) return {};
+  return value->get_ref<const Json::array_t&>();
 }
 
 }  // namespace lookwell

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <nlohmann/json_fwd.hpp>
+#include <optional>
+#include <span>
 #include <stdexcept>
+#include <string>
 #include <string_view>
 
 namespace lookwell {
@@ -15,5 +18,16 @@ class JsonError : public std::runtime_error {
 // Reads JSON that came from outside. Refuses nesting that would overflow the stack and numbers of
 // values that would exhaust time or memory. Throws JsonError.
 nlohmann::ordered_json ParseJson(std::string_view text);
+
+// The members of a record. One that is absent or null leaves the target as it is, or reads as
+// nothing; one of another kind, or a record that is no object, throws JsonError.
+const nlohmann::ordered_json* FindMember(const nlohmann::ordered_json& record, const char* name);
+void ReadMember(const nlohmann::ordered_json& record, const char* name, bool& target);
+void ReadMember(const nlohmann::ordered_json& record, const char* name, int& target);
+void ReadMember(const nlohmann::ordered_json& record, const char* name, std::string& target);
+void ReadMember(const nlohmann::ordered_json& record, const char* name,
+                std::optional<std::string>& target);
+std::span<const nlohmann::ordered_json> ListMember(const nlohmann::ordered_json& record,
+                                                   const char* name);
 
 }  // namespace lookwell

@@ -24,7 +24,6 @@ class SettingsSection {
   void Require(const std::string& key, const std::string& value) const;
 
  private:
-  const nlohmann::ordered_json* Find(const std::string& key) const;
   [[noreturn]] void Refuse(const std::string& key, const char* problem) const;
 
   const nlohmann::ordered_json& object;
