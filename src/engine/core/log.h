@@ -1,0 +1,51 @@
+#pragma once
+
+#include <fmt/core.h>
+
+#include <exception>
+#include <string>
+#include <string_view>
+
+#include "engine/core/event.h"
+
+namespace lookwell {
+
+enum class LogLevel { Info, Warning, Error, Exception };
+
+// The engine's log, written to standard error. Any thread may use it.
+class Log {
+ public:
+  template <class... Args>
+  static void Info(fmt::format_string<Args...> format, Args&&... arguments) {
+    Write(LogLevel::Info, fmt::format(format, std::forward<Args>(arguments)...));
+  }
+  template <class... Args>
+  static void Warning(fmt::format_string<Args...> format, Args&&... arguments) {
+    Write(LogLevel::Warning, fmt::format(format, std::forward<Args>(arguments)...));
+  }
+  template <class... Args>
+  static void Error(fmt::format_string<Args...> format, Args&&... arguments) {
+    Write(LogLevel::Error, fmt::format(format, std::forward<Args>(arguments)...));
+  }
+  static void Exception(std::exception_ptr exception);
+  static void Write(LogLevel level, std::string_view message);
+
+  // While off, only exceptions are printed: each is a bug that someone has to see.
+  static void SetEnabled(bool enabled);
+  static bool IsEnabled();
+
+  // Raised for every line, printed or not, on the thread that wrote it.
+  static Event<LogLevel, std::string_view>& Written();
+};
+
+// Runs one piece of game code so that its exception is logged and the frame goes on.
+template <class Work>
+void LogExceptions(Work&& work) {
+  try {
+    work();
+  } catch (...) {
+    Log::Exception(std::current_exception());
+  }
+}
+
+}  // namespace lookwell

@@ -1,0 +1,62 @@
+#include "engine/graphics/display_list.h"
+
+#include <algorithm>
+
+#include "engine/core/process_state.h"
+#include "engine/graphics/screen.h"
+#include "engine/objects/world.h"
+#include "engine/widgets/canvas_group.h"
+#include "engine/widgets/graphic.h"
+#include "engine/widgets/rect_mask.h"
+
+namespace lookwell {
+namespace {
+
+struct CachedList {
+  unsigned long revision = 0;
+  std::vector<DisplayItem> items;
+};
+
+// The item comes in as its parent's and is made this object's.
+void Collect(const GameObject& object, DisplayItem item, std::vector<DisplayItem>& items) {
+  if (!object.IsActive()) return;
+  item.toScreen = item.toScreen * object.Rect().LocalToParentIn(item.box);
+  item.box = object.Rect().LocalBoxIn(item.box);
+  item.sortingOrder = object.SortingOrder().value_or(item.sortingOrder);
+  if (const auto* group = object.Get<CanvasGroup>(); group && group->IsEnabled()) {
+    item.alpha *= group->Alpha();
+    item.takesPointers &= group->BlocksRaycasts();
+  }
+  if (const auto* mask = object.Get<RectMask>(); mask && mask->IsEnabled()) {
+    item.clip = item.VisibleBox();
+  }
+  for (const auto& component : object.Components()) {
+    const auto* graphic = dynamic_cast<const Graphic*>(component.get());
+    if (!graphic || !graphic->IsEnabled()) continue;
+    DisplayItem& added = items.emplace_back(item);
+    added.graphic = graphic;
+    added.takesPointers &= graphic->IsRaycastTarget();
+  }
+  for (int i = 0; i < object.ChildCount(); ++i) Collect(object.Child(i), item, items);
+}
+
+}  // namespace
+
+bool DisplayItem::Contains(Vec2 screenPosition) const {
+  return VisibleBox().Contains(screenPosition) &&
+         box.Contains(toScreen.Inverse().Apply(screenPosition));
+}
+
+const std::vector<DisplayItem>& DisplayList() {
+  auto& cached = ProcessState<CachedList>();
+  World& world = World::Current();
+  if (std::exchange(cached.revision, world.Revision()) != world.Revision()) {
+    cached.items.clear();
+    Collect(world.Root(), {.toScreen = Screen::WorldToScreen(), .clip = {{0, 0}, Screen::Size()}},
+            cached.items);
+    std::ranges::stable_sort(cached.items, {}, &DisplayItem::sortingOrder);
+  }
+  return cached.items;
+}
+
+}  // namespace lookwell

@@ -1,0 +1,138 @@
+#include "engine/graphics/painter.h"
+
+#include <algorithm>
+#include <cmath>
+#include <glm/common.hpp>
+#include <glm/trigonometric.hpp>
+#include <optional>
+
+#include "engine/core/log.h"
+#include "engine/graphics/screen.h"
+#include "engine/graphics/shapes.h"
+#include "engine/widgets/graphic.h"
+
+namespace lookwell {
+namespace {
+
+constexpr float kInvisibleAlpha = 0.5f / 255;
+// Text that is scaled up further than this is rasterised at twice its size.
+constexpr float kMaxTextStretch = 1.25f;
+// Shadows and glyph edges reach a little beyond a graphic's rectangle.
+constexpr float kOverhangPixels = 32;
+
+Box Snapped(const Box& box) { return {glm::floor(box.min + 0.5f), glm::floor(box.max + 0.5f)}; }
+
+bool IsOffScreen(const DisplayItem& item) {
+  const Box bounds = item.toScreen.Apply(item.box);
+  const Box reach{bounds.min - kOverhangPixels, bounds.max + kOverhangPixels};
+  return reach.Intersection(item.clip).IsEmpty();
+}
+
+}  // namespace
+
+void Painter::PaintFrame(IRenderer& renderer) {
+  std::optional<Box> clip;
+  for (const DisplayItem& item : DisplayList()) {
+    if (item.alpha < kInvisibleAlpha || item.toScreen.Determinant() == 0 || IsOffScreen(item)) {
+      continue;
+    }
+    const Box itemClip = Snapped(item.clip);
+    if (itemClip.IsEmpty()) continue;
+    if (clip != itemClip) renderer.SetClip(clip.emplace(itemClip));
+    Painter painter(renderer, item);
+    LogExceptions([&] { item.graphic->Draw(painter); });
+  }
+}
+
+Painter::Painter(IRenderer& renderer, const DisplayItem& item)
+    : renderer(renderer),
+      item(item),
+      pixelsPerUnit(Length(item.toScreen.x), Length(item.toScreen.y)),
+      degrees(glm::degrees(std::atan2(item.toScreen.y.x, -item.toScreen.y.y))),
+      // The screen's y runs down, so a map that mirrors nothing has a negative determinant.
+      flipX(item.toScreen.Determinant() > 0) {}
+
+void Painter::Fill(const Box& box, Color color) { Emit(nullptr, {}, box, color); }
+
+void Painter::FillRounded(const Box& box, float radius, Color color) {
+  radius = std::min({radius, box.Size().x / 2, box.Size().y / 2});
+  const int radiusPixels = std::lround(radius * std::min(pixelsPerUnit.x, pixelsPerUnit.y));
+  if (radiusPixels < 1) return Fill(box, color);
+  const Sprite disc = DiscSprite(radiusPixels);
+  if (box.Size() == Vec2(2 * radius)) return DrawSprite(disc, box, color);
+  DrawNinePieces(disc, box, radius, color, true);
+}
+
+void Painter::FillAroundHole(const Box& box, const Box& hole, Color color) {
+  const Box inner = hole.Intersection(box);
+  if (inner.IsEmpty()) return Fill(box, color);
+  Fill({box.min, {box.max.x, inner.min.y}}, color);
+  Fill({{box.min.x, inner.max.y}, box.max}, color);
+  Fill({{box.min.x, inner.min.y}, {inner.min.x, inner.max.y}}, color);
+  Fill({{inner.max.x, inner.min.y}, {box.max.x, inner.max.y}}, color);
+  DrawSprite(HoleSprite(), inner, color,
+             {(inner.min - hole.min) / hole.Size(), (inner.max - hole.min) / hole.Size()});
+}
+
+void Painter::DrawSprite(const Sprite& sprite, const Box& box, Color color, Box part) {
+  const Box source{Vec2(part.min.x, 1 - part.max.y) * sprite.Size(),
+                   Vec2(part.max.x, 1 - part.min.y) * sprite.Size()};
+  if (!Snapped(source).IsEmpty()) Emit(sprite.bitmap, Snapped(source), box, color);
+}
+
+void Painter::DrawSliced(const Sprite& sprite, const Box& box, Color color) {
+  const float border = std::min({1.f * sprite.borderPixels, box.Size().x / 2, box.Size().y / 2});
+  DrawNinePieces(sprite, box, border, color, false);
+}
+
+void Painter::DrawText(std::string_view text, const Font& font, float size, Vec2 anchor,
+                       Color color) {
+  color.a *= item.alpha;
+  if (text.empty() || color.a < kInvisibleAlpha) return;
+  // One raster serves a whole scale animation.
+  float stretch = pixelsPerUnit.y / Screen::PixelsPerUnit();
+  float pixelSize = size * Screen::PixelsPerUnit();
+  if (stretch > kMaxTextStretch) {
+    stretch /= 2;
+    pixelSize *= 2;
+  }
+  if (std::abs(stretch - 1) < 1e-3f) stretch = 1;
+  renderer.Draw(TextLine{text, font, std::max(1, static_cast<int>(pixelSize)), stretch,
+                         item.toScreen.Apply(anchor), degrees, color});
+}
+
+// When solid, the sprite has only corners and the rest is filled.
+void Painter::DrawNinePieces(const Sprite& sprite, const Box& box, float border, Color color,
+                             bool solid) {
+  const Vec2 size = sprite.Size();
+  const Vec2 edges[] = {box.min, box.min + border, box.max - border, box.max};
+  const Vec2 cuts[] = {Vec2(0), Vec2(sprite.borderPixels), size - Vec2(sprite.borderPixels), size};
+  for (int row = 0; row < 3; ++row) {
+    for (int column = 0; column < 3; ++column) {
+      const Box piece{{edges[column].x, edges[row].y}, {edges[column + 1].x, edges[row + 1].y}};
+      const Box source{{cuts[column].x, cuts[2 - row].y}, {cuts[column + 1].x, cuts[3 - row].y}};
+      if (solid && (row == 1 || column == 1)) {
+        Fill(piece, color);
+      } else if (!source.IsEmpty()) {
+        Emit(sprite.bitmap, source, piece, color);
+      }
+    }
+  }
+}
+
+void Painter::Emit(std::shared_ptr<const Bitmap> bitmap, const Box& source, const Box& box,
+                   Color color) {
+  color.a *= item.alpha;
+  if (color.a < kInvisibleAlpha || box.IsEmpty()) return;
+  Box target = Box::Around(item.toScreen.Apply(box.Center()), box.Size() * pixelsPerUnit);
+  if (degrees == 0) {
+    // From the corners, so that two pieces that share an edge round it the same way.
+    const Vec2 a = item.toScreen.Apply(box.min);
+    const Vec2 b = item.toScreen.Apply(box.max);
+    target = Snapped({glm::min(a, b), glm::max(a, b)});
+  }
+  if (target.IsEmpty()) return;
+  renderer.Draw(Quad{std::move(bitmap), source, target, degrees, flipX, color});
+}
+
+}  // namespace lookwell

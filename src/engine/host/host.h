@@ -1,0 +1,51 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string_view>
+
+#include "engine/graphics/bitmap.h"
+#include "engine/graphics/font.h"
+
+namespace lookwell {
+
+class IFontMetrics {
+ public:
+  virtual ~IFontMetrics() = default;
+
+  // The width of one line in ems, with the same fallback fonts that drawing it uses.
+  virtual float Advance(const Font& font, std::string_view text) = 0;
+};
+
+class IImageDecoder {
+ public:
+  virtual ~IImageDecoder() = default;
+
+  // None when the bytes are no image, or one with a side beyond maxSide. Any thread may call it.
+  virtual std::shared_ptr<Bitmap> Decode(std::string_view bytes, int maxSide) = 0;
+};
+
+// Sound effects, which may overlap, and one piece of music. Volumes run from 0 to 1.
+class IAudioOutput {
+ public:
+  virtual ~IAudioOutput() = default;
+
+  virtual void PlayEffect(const std::filesystem::path& file, float volume) = 0;
+  virtual void PlayMusic(const std::filesystem::path& file, float volume, bool loop) = 0;
+  virtual void SetMusicPaused(bool paused) = 0;
+  virtual void StopMusic() = 0;
+};
+
+// What the engine needs of the machine that it runs on.
+struct Host {
+  // The running application's.
+  static Host& Current();
+
+  std::filesystem::path resourceFolder;
+  std::shared_ptr<IFontMetrics> fonts;
+  std::shared_ptr<IImageDecoder> images;
+  // None for a silent run.
+  std::shared_ptr<IAudioOutput> audio;
+};
+
+}  // namespace lookwell

@@ -1,0 +1,58 @@
+#include "engine/resources.h"
+
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include "engine/core/log.h"
+#include "engine/core/process_state.h"
+#include "engine/host/host.h"
+
+namespace lookwell {
+namespace {
+
+constexpr int kMaxSpriteSide = 4096;
+
+struct Library {
+  std::map<std::string, Sprite, std::less<>> sprites;
+  std::map<std::string, std::any, std::less<>> values;
+};
+
+Sprite DecodeSprite(std::string_view name) {
+  for (const char* extension : {".png", ".jpg"}) {
+    if (const auto bytes = Resources::ReadFile(std::string(name) + extension)) {
+      if (auto bitmap = Host::Current().images->Decode(*bytes, kMaxSpriteSide)) return {bitmap};
+    }
+  }
+  Log::Error("The picture \"{}\" is missing from the resources", name);
+  return {std::make_shared<Bitmap>(Bitmap{.width = 1, .height = 1, .pixels = {0}})};
+}
+
+}  // namespace
+
+std::optional<std::string> Resources::ReadFile(std::string_view name) {
+  std::ifstream file(Host::Current().resourceFolder / name, std::ios::binary);
+  if (!file) return std::nullopt;
+  std::ostringstream bytes;
+  bytes << file.rdbuf();
+  return std::move(bytes).str();
+}
+
+Sprite Resources::LoadSprite(std::string_view name) {
+  auto& sprites = ProcessState<Library>().sprites;
+  auto found = sprites.find(name);
+  if (found == sprites.end()) found = sprites.emplace(name, DecodeSprite(name)).first;
+  return found->second;
+}
+
+void Resources::Register(std::string_view name, std::any value) {
+  ProcessState<Library>().values[std::string(name)] = std::move(value);
+}
+
+const std::any* Resources::FindAny(std::string_view name) {
+  const auto& values = ProcessState<Library>().values;
+  const auto found = values.find(name);
+  return found == values.end() ? nullptr : &found->second;
+}
+
+}  // namespace lookwell

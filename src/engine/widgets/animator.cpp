@@ -1,0 +1,17 @@
+#include "engine/widgets/animator.h"
+
+#include "engine/time/time.h"
+
+namespace lookwell {
+
+void Animator::Restart() {
+  seconds = 0;
+  pose(Object(), 0);
+}
+
+void Animator::OnUpdate() {
+  seconds += Time::Delta();
+  pose(Object(), static_cast<float>(seconds));
+}
+
+}  // namespace lookwell

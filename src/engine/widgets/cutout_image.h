@@ -1,0 +1,15 @@
+#pragma once
+
+#include "engine/widgets/image.h"
+
+namespace lookwell {
+
+// A plain fill with a soft round hole where another object lies. Pointers know nothing of the hole.
+class CutoutImage : public Image {
+ public:
+  void Draw(Painter& painter) const override;
+
+  Handle<GameObject> hole;
+};
+
+}  // namespace lookwell

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/graphics/color.h"
+#include "engine/objects/game_object.h"
+
+namespace lookwell {
+
+class Painter;
+
+// A component that occupies its object's rectangle on the screen. By itself it draws nothing and
+// only stops pointers.
+class Graphic : public Component {
+ public:
+  Color GetColor() const { return color; }
+  void SetColor(Color value) { Object().SetVisibleValue(color, value); }
+  void SetAlpha(float alpha) { SetColor(color.WithAlpha(alpha)); }
+
+  // Whether pointers stop at it, however transparent it is.
+  bool IsRaycastTarget() const { return raycastTarget; }
+  void SetRaycastTarget(bool value) { Object().SetVisibleValue(raycastTarget, value); }
+
+  virtual void Draw(Painter& /*painter*/) const {}
+
+ protected:
+  Color color;
+  bool raycastTarget = true;
+};
+
+}  // namespace lookwell

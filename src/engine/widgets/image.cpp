@@ -1,0 +1,57 @@
+#include "engine/widgets/image.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/graphics/painter.h"
+#include "engine/graphics/shapes.h"
+
+namespace lookwell {
+namespace {
+
+// Each step of a radial fill is a new bitmap, so it moves no finer than the eye can follow.
+constexpr float kSectorSteps = 120;
+
+}  // namespace
+
+void Image::SetSprite(const Sprite& value) {
+  Object().SetVisibleValue(sprite, value);
+  UpdateSector();
+}
+
+void Image::SetFillAmount(float amount) {
+  const float before = fillAmount;
+  Object().SetVisibleValue(fillAmount, std::clamp(amount, 0.f, 1.f));
+  if (std::ceil(before * kSectorSteps) != std::ceil(fillAmount * kSectorSteps)) UpdateSector();
+}
+
+void Image::SetFillMethod(FillMethod method) {
+  Object().SetVisibleValue(fillMethod, method);
+  UpdateSector();
+}
+
+void Image::UpdateSector() {
+  const float amount = std::ceil(fillAmount * kSectorSteps) / kSectorSteps;
+  sector = fillMethod == FillMethod::Radial ? SectorOf(sprite, amount) : Sprite();
+}
+
+void Image::Draw(Painter& painter) const {
+  Box box = painter.Bounds();
+  if (sprite && preserveAspect) {
+    const Vec2 ratio = box.Size() / sprite.Size();
+    box = Box::Around(box.Center(), sprite.Size() * std::min(ratio.x, ratio.y));
+  }
+  if (sector) return painter.DrawSprite(sector, box, color);
+
+  const Vec2 part = fillMethod == FillMethod::Vertical ? Vec2(1, fillAmount) : Vec2(fillAmount, 1);
+  if (fillAmount < 1) box.max = box.min + box.Size() * part;
+  if (!sprite) {
+    painter.FillRounded(box, cornerRadius, color);
+  } else if (sprite.borderPixels > 0) {
+    painter.DrawSliced(sprite, box, color);
+  } else {
+    painter.DrawSprite(sprite, box, color, {{0, 0}, part});
+  }
+}
+
+}  // namespace lookwell

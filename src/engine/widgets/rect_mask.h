@@ -1,0 +1,10 @@
+#pragma once
+
+#include "engine/objects/game_object.h"
+
+namespace lookwell {
+
+// What lies below its object is drawn, and takes pointers, only inside the object's rectangle.
+class RectMask : public Component {};
+
+}  // namespace lookwell

@@ -1,0 +1,43 @@
+#include "engine/widgets/text.h"
+
+#include "engine/graphics/painter.h"
+
+namespace lookwell {
+namespace {
+
+// Puts the middle of capital letters in the middle of their line.
+constexpr float kBaselineBelowMiddleEms = 0.37f;
+
+}  // namespace
+
+void Text::SetShadow(Color color, float drop) {
+  Object().SetVisibleValue(shadowColor, color);
+  Object().SetVisibleValue(shadowDrop, drop);
+}
+
+const TextLayout& Text::Layout() const {
+  TextRequest wanted = request;
+  wanted.room = Rect().Size();
+  if (wanted != laidOut) {
+    layout = LayOutText(wanted);
+    laidOut = std::move(wanted);
+  }
+  return layout;
+}
+
+void Text::Draw(Painter& painter) const {
+  const TextLayout& fitted = Layout();
+  const Box& box = painter.Bounds();
+  const float lineHeight = fitted.fontSize * TextLayout::kLineHeightEms;
+  const float top = box.max.y - (box.Size().y - fitted.Size().y) * (1 - alignment.y);
+  float baseline = top - lineHeight / 2 - fitted.fontSize * kBaselineBelowMiddleEms;
+  for (const TextLayout::Line& line : fitted.lines) {
+    const float middle = box.min.x + (box.Size().x - line.width) * alignment.x + line.width / 2;
+    painter.DrawText(line.text, request.font, fitted.fontSize, {middle, baseline - shadowDrop},
+                     shadowColor.WithAlpha(shadowColor.a * color.a));
+    painter.DrawText(line.text, request.font, fitted.fontSize, {middle, baseline}, color);
+    baseline -= lineHeight;
+  }
+}
+
+}  // namespace lookwell
