@@ -111,6 +111,8 @@ fs::path Files::CopyAside(const fs::path& path) {
     std::error_code error;
     if (fs::exists(fs::symlink_status(copy, error))) continue;
     if (fs::copy_file(path, copy, error)) return copy;
+    // Moving it takes neither free space nor the right to read.
+    if (rename(path.c_str(), copy.c_str()) == 0) return copy;
     unlink(copy.c_str());
     Fail("keep a copy of", path, error.value());
   }

@@ -31,7 +31,7 @@ class Files {
   static void Write(const std::filesystem::path& path, std::string_view bytes);
 
   // Keeps a copy of a file that could not be understood as "<name>.unreadable-N", with the first
-  // N that is free, and returns its path.
+  // N that is free, and returns its path. A file that cannot be copied is moved there.
   static std::filesystem::path CopyAside(const std::filesystem::path& path);
 };
 

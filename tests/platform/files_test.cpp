@@ -29,7 +29,6 @@ TEST(Files, AFailedWriteLeavesTheOldFileAndNothingElse) {
   {
     const FullDisk full;
     EXPECT_THROW(Files::Write(folder / "save", "new progress"), FileError);
-    EXPECT_THROW(Files::CopyAside(folder / "save"), FileError);
   }
   EXPECT_EQ(Files::Read(folder / "save"), "old progress");
   EXPECT_THAT(folder.FileNames(), ElementsAre("save"));
@@ -44,11 +43,12 @@ TEST(Files, AWriteUsesUpTheLeftoverOfAKilledOne) {
   EXPECT_THAT(folder.FileNames(), ElementsAre("save"));
 }
 
-TEST(Files, ACopyAsideNeverReplacesAnEarlierOne) {
+TEST(Files, ACopyAsideNeverReplacesAnEarlierOneAndSurvivesAFullDisk) {
   const TemporaryFolder folder;
   Files::Write(folder / "save", "first");
   const auto first = Files::CopyAside(folder / "save");
   Files::Write(folder / "save", "second");
+  const FullDisk full;
   const auto second = Files::CopyAside(folder / "save");
 
   EXPECT_EQ(Files::Read(first), "first");
