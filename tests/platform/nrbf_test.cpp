@@ -2,9 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/files.h"
 #include "platform/nrbf/format.h"
 #include "platform/nrbf/reader.h"
+#include "support/save_samples.h"
 
 namespace lookwell::nrbf {
 namespace {
@@ -12,10 +12,6 @@ namespace {
 using Json = nlohmann::ordered_json;
 using testing::HasSubstr;
 using testing::ThrowsMessage;
-
-std::string Sample(const std::string& name) {
-  return Files::Read(LOOKWELL_TESTS_DIR "/fixtures/saves/" + name);
-}
 
 // Pieces for streams that no serializer would write.
 std::string Byte(auto value) { return std::string(1, static_cast<char>(value)); }
@@ -37,11 +33,11 @@ std::string Stream(const std::string& rest) {
 
 TEST(Nrbf, ReadsWhatARealSerializerWrote) {
   for (const std::string age : {"current", "older"}) {
-    EXPECT_EQ(Read(Sample(age + "/game.dat"), "GameSaveData+Model"),
-              Json::parse(Sample(age + "/game.holds.json")));
+    EXPECT_EQ(Read(SaveSample(age + "/game.dat"), "GameSaveData+Model"),
+              Json::parse(SaveSample(age + "/game.holds.json")));
   }
   const Json daily =
-      Read(Sample("current/Save.dat"), "Quillfen.DailyChallenge.DailyChallengeData+Model");
+      Read(SaveSample("current/Save.dat"), "Quillfen.DailyChallenge.DailyChallengeData+Model");
   EXPECT_EQ(daily["LastOpenTime"], "2023-05-14T09:03:27.0000000");
   EXPECT_EQ(daily["BonusLevels"].dump(),
             R"([{"key":{"Item1":2023,"Item2":1},"value":{"MaxFoundDifferences":9}},)"
@@ -61,7 +57,7 @@ TEST(Nrbf, ReadsALongListWithALongRunOfSpareSlots) {
 }
 
 TEST(Nrbf, RefusesEveryTruncationAndAnotherRoot) {
-  const std::string whole = Sample("current/cloud.dat");
+  const std::string whole = SaveSample("current/cloud.dat");
   for (std::size_t length = 0; length < whole.size(); ++length) {
     ASSERT_THROW(Read(whole.substr(0, length), "GameSave"), FormatError) << length;
   }
