@@ -19,7 +19,9 @@ class TestDevice : private TemporaryFolder, public TestApplication {
 
   const TemporaryFolder& Folder() const { return *this; }
   std::string Read(const std::string& file) const { return Files::Read(Path() / file); }
-  void Write(const std::string& file, std::string_view bytes) { Files::Write(Path() / file, bytes); }
+  void Write(const std::string& file, std::string_view bytes) {
+    Files::Write(Path() / file, bytes);
+  }
 };
 
 }  // namespace lookwell
