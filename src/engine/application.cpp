@@ -61,10 +61,10 @@ void Application::Frame(double elapsedSeconds) {
   Input::BeginFrame();
   world.RunStartHooks();
   PointerEvents::Dispatch();
-  world.Broadcast([](Component& component) { component.OnUpdate(); });
+  world.Broadcast([](Component& component) { component.OnStep(); });
   Scheduler::ResumeDue();
   Tween::AdvanceAll(Time::Delta());
-  world.Broadcast([](Component& component) { component.OnLateUpdate(); });
+  world.Broadcast([](Component& component) { component.OnLateStep(); });
   world.DestroyMarked();
   Scenes::LoadRequested();
   world.UpdateLayout();

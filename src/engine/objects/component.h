@@ -33,8 +33,8 @@ class Component : public Lifetime {
   virtual void OnEnable() {}
   // Once, before its first step, when everything built with it has been created.
   virtual void OnStart() {}
-  virtual void OnUpdate() {}
-  virtual void OnLateUpdate() {}
+  virtual void OnStep() {}
+  virtual void OnLateStep() {}
   // Arranges its rectangle or its children's, in frames in which something has changed.
   virtual void OnLayout() {}
   virtual void OnGui() {}

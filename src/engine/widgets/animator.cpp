@@ -9,7 +9,7 @@ void Animator::Restart() {
   pose(Object(), 0);
 }
 
-void Animator::OnUpdate() {
+void Animator::OnStep() {
   seconds += Time::Delta();
   pose(Object(), static_cast<float>(seconds));
 }

@@ -15,7 +15,7 @@ class Animator : public Component {
 
  private:
   void OnEnable() override { Restart(); }
-  void OnUpdate() override;
+  void OnStep() override;
 
   Pose pose;
   double seconds = 0;

@@ -21,7 +21,7 @@ void InputField::SetText(const std::string& value) {
   Show();
 }
 
-void InputField::OnUpdate() {
+void InputField::OnStep() {
   if (!isFocused) return;
   text += Input::TypedText();
   if (Input::WasKeyPressed(Key::Backspace)) RemoveLastCharacter(text);

@@ -25,7 +25,7 @@ class InputField : public Control, public IPointerClickHandler {
 
  private:
   void OnEnable() override { Show(); }
-  void OnUpdate() override;
+  void OnStep() override;
   void OnDisable() override { SetFocused(false); }
   void SetFocused(bool focused);
   void Show();

@@ -71,7 +71,7 @@ void ScrollView::OnScroll(float notches) {
   StopMovement();
 }
 
-void ScrollView::OnLateUpdate() {
+void ScrollView::OnLateStep() {
   const float delta = Time::Delta();
   const Vec2 dragged = std::exchange(draggedThisFrame, Vec2(0));
   if (!content || delta <= 0) return;

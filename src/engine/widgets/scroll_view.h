@@ -34,7 +34,7 @@ class ScrollView : public Component, public IDragHandler, public IScrollHandler 
   Movement movement = Movement::Elastic;
 
  protected:
-  void OnLateUpdate() override;
+  void OnLateStep() override;
   void OnDisable() override;
   // Lets go of the content, whichever finger holds it.
   void CancelDrag() { draggingPointer.reset(); }
