@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+
+namespace lookwell {
+
+// Alerts and toasts that the operating system shows over the game.
+class INativeDialogs {
+ public:
+  virtual ~INativeDialogs() = default;
+
+  // Modal, with one button; the game gets no answer.
+  virtual void ShowDialog(const std::string& title, const std::string& message,
+                          const std::string& button) = 0;
+  virtual void ShowToast(const std::string& text) = 0;
+};
+
+}  // namespace lookwell
