@@ -8,9 +8,9 @@
 namespace lookwell {
 
 // The device's games service: the player's account and, behind it, the saved games.
-class CloudGames {
+class ICloudGames {
  public:
-  virtual ~CloudGames() = default;
+  virtual ~ICloudGames() = default;
 
   virtual bool IsSupported() const = 0;
 
@@ -22,7 +22,7 @@ class CloudGames {
   virtual void SignOut() = 0;
 
   // Null while nobody is signed in.
-  virtual SavedGameClient* SavedGames() = 0;
+  virtual ISavedGameClient* SavedGames() = 0;
 };
 
 }  // namespace lookwell

@@ -1,0 +1,33 @@
+#include "data/cloud/native_play_provider.h"
+
+#include "engine/core/log.h"
+#include "platform/cloud/cloud_games.h"
+#include "platform/platform.h"
+
+namespace lookwell {
+
+bool NativePlayProvider::IsServiceEnabled() {
+  const auto* service = Platform::Find<ICloudGames>();
+  return service && service->IsSupported();
+}
+
+void NativePlayProvider::Init() {
+  if (auto* service = Platform::Find<ICloudGames>()) service->Activate();
+}
+
+void NativePlayProvider::Login(std::function<void(bool)> complete) {
+  const auto answer = [self = shared_from_this(), complete](bool success,
+                                                            const std::string& error) {
+    if (!success) Log::Error("[PlayService] Не удалось подключиться к Play Service: {}", error);
+    self->isLogged = success;
+    if (complete) complete(success);
+  };
+  auto* service = Platform::Find<ICloudGames>();
+  service ? service->Authenticate(answer) : answer(false, "this device has no games service");
+}
+
+void NativePlayProvider::LogOut() {
+  if (auto* service = Platform::Find<ICloudGames>()) service->SignOut();
+}
+
+}  // namespace lookwell

@@ -1,0 +1,88 @@
+#include "data/save/storage.h"
+
+#include "engine/core/log.h"
+#include "foundation/logger.h"
+#include "platform/device.h"
+#include "platform/files.h"
+
+namespace lookwell {
+namespace {
+
+// The next save replaces the file, and with it whatever could still be rescued by hand.
+void KeepUnreadable(const std::filesystem::path& path) {
+  try {
+    Log::Warning("[Storage] The unreadable file is kept as {}", Files::CopyAside(path).string());
+  } catch (const FileError& error) {
+    Log::Warning("[Storage] {}", error.what());
+  }
+}
+
+}  // namespace
+
+std::filesystem::path Storage::Path() { return Device::Current().dataFolder; }
+
+std::filesystem::path Storage::GetFilePath(const std::string& filePath) {
+  const std::filesystem::path path = Path() / filePath;
+  // Whoever goes on to write the file reports a folder that could not be made.
+  std::error_code ignored;
+  std::filesystem::create_directories(path.parent_path(), ignored);
+  return path;
+}
+
+void Storage::Delete(const std::string& filePath) {
+  std::error_code error;
+  std::filesystem::remove(GetFilePath(filePath), error);
+  if (error) Log::Warning("[Storage] Cannot delete {}: {}", filePath, error.message());
+}
+
+bool Storage::Write(const std::string& filePath, const std::string& text) {
+  try {
+    Files::Write(GetFilePath(filePath), text);
+    return true;
+  } catch (const FileError& error) {
+    Log::Warning("[Storage] Save data error: {}", error.what());
+    return false;
+  }
+}
+
+void Storage::ReadLegacy(const std::string& filePath, const Decode& decode) {
+  const auto path = GetFilePath(filePath);
+  try {
+    if (Files::Exists(path)) decode(Files::Read(path));
+  } catch (const std::exception& error) {
+    Log::Warning("[Storage] Load data error: {} ", error.what());
+  }
+}
+
+bool Storage::ReadJson(const std::string& filePath, const Decode& decode) {
+  const auto path = GetFilePath(filePath);
+  if (!Files::Exists(path)) return false;
+  Utilities::Logger::Msg("Open json save");
+  try {
+    decode(Files::Read(path));
+  } catch (const std::exception& error) {
+    Log::Error("{}", error.what());
+    KeepUnreadable(path);
+  }
+  return true;
+}
+
+bool Storage::ReadForMigration(const std::string& filePath, const Decode& decode) {
+  Utilities::Logger::Msg("Json save not found. Try  to open old binary format");
+  const auto path = GetFilePath(filePath);
+  if (!Files::Exists(path)) {
+    Utilities::Logger::Msg("Not found bytes save  file. Set default data to json");
+    return false;
+  }
+  try {
+    Utilities::Logger::Msg("Deserializa save with binary formatter");
+    decode(Files::Read(path));
+    return true;
+  } catch (const std::exception& error) {
+    Log::Error("[Storage] Load error from old binary format, save default json  : {} ",
+               error.what());
+    return false;
+  }
+}
+
+}  // namespace lookwell
