@@ -1,0 +1,21 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/link_opener.h"
+
+namespace lookwell {
+
+// Notes the links instead of opening them, for runs without a player.
+class RecordingLinkOpener : public LinkOpener {
+ public:
+  std::vector<std::string> opened;
+
+ private:
+  bool Launch(const std::string& url) override {
+    opened.push_back(url);
+    return true;
+  }
+};
+
+}  // namespace lookwell

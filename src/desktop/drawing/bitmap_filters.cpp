@@ -1,0 +1,57 @@
+#include "desktop/drawing/bitmap_filters.h"
+
+#include <algorithm>
+#include <array>
+
+namespace lookwell {
+namespace {
+
+constexpr std::uint32_t kColorMask = 0x00FFFFFF;
+
+std::uint32_t Mean(const std::array<std::uint32_t, 4>& pixels) {
+  std::uint32_t alpha = 0, red = 0, green = 0, blue = 0;
+  for (const std::uint32_t pixel : pixels) {
+    const std::uint32_t weight = pixel >> 24;
+    alpha += weight;
+    red += (pixel >> 16 & 0xFF) * weight;
+    green += (pixel >> 8 & 0xFF) * weight;
+    blue += (pixel & 0xFF) * weight;
+  }
+  if (alpha == 0) return 0;
+  return (alpha + 2) / 4 << 24 | red / alpha << 16 | green / alpha << 8 | blue / alpha;
+}
+
+}  // namespace
+
+Bitmap Halve(const Bitmap& bitmap) {
+  Bitmap half{.width = (bitmap.width + 1) / 2, .height = (bitmap.height + 1) / 2, .isOpaque = bitmap.isOpaque};
+  half.pixels.reserve(static_cast<std::size_t>(half.width) * half.height);
+  for (int y = 0; y < bitmap.height; y += 2) {
+    const std::uint32_t* upper = &bitmap.pixels[y * bitmap.width];
+    const std::uint32_t* lower = y + 1 < bitmap.height ? upper + bitmap.width : upper;
+    for (int x = 0; x < bitmap.width; x += 2) {
+      const int right = std::min(x + 1, bitmap.width - 1);
+      half.pixels.push_back(Mean({upper[x], upper[right], lower[x], lower[right]}));
+    }
+  }
+  return half;
+}
+
+void BleedColorIntoClearPixels(Bitmap& bitmap) {
+  for (int y = 0; y < bitmap.height; ++y) {
+    const int up = y > 0 ? -bitmap.width : 0;
+    const int down = y + 1 < bitmap.height ? bitmap.width : 0;
+    std::uint32_t* pixel = &bitmap.pixels[y * bitmap.width];
+    for (int x = 0; x < bitmap.width; ++x, ++pixel) {
+      if (*pixel > kColorMask) continue;
+      const int left = x > 0 ? -1 : 0;
+      const int right = x + 1 < bitmap.width ? 1 : 0;
+      // Opacity is the top byte, so the greatest neighbour is the most visible.
+      const std::uint32_t strongest = std::max({pixel[up + left], pixel[up], pixel[up + right], pixel[left],
+                                                pixel[right], pixel[down + left], pixel[down], pixel[down + right]});
+      if (strongest > kColorMask) *pixel = strongest & kColorMask;
+    }
+  }
+}
+
+}  // namespace lookwell

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/graphics/bitmap.h"
+
+namespace lookwell {
+
+// Half the size, rounded up. Each pixel is the mean of four, weighted by their opacity.
+Bitmap Halve(const Bitmap& bitmap);
+
+// Gives clear pixels the colour of a visible neighbour. Smooth scaling mixes in the colour of clear
+// pixels too, which would otherwise draw a dark fringe around every sprite.
+void BleedColorIntoClearPixels(Bitmap& bitmap);
+
+}  // namespace lookwell

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <list>
+#include <map>
+#include <string>
+#include <tuple>
+
+#include "desktop/drawing/texture.h"
+#include "engine/host/renderer.h"
+
+namespace lookwell {
+
+class FontLibrary;
+
+// The lines of text drawn lately, as textures. The longest unused go when it is full.
+class TextCache {
+ public:
+  static constexpr std::size_t kBudgetPixels = 4 << 20;
+
+  struct Line {
+    Texture texture;
+    int baseline = 0;
+  };
+
+  TextCache(SDL_Renderer& renderer, FontLibrary& fonts) : renderer(renderer), fonts(fonts) {}
+
+  // Valid until the next call.
+  const Line& Get(const TextLine& line);
+  std::size_t HeldPixels() const { return heldPixels; }
+
+ private:
+  // The pixel size, the font's name and the text.
+  using Key = std::tuple<int, std::string, std::string>;
+  struct Entry {
+    Key key;
+    Line line;
+    std::size_t pixels = 0;
+  };
+
+  SDL_Renderer& renderer;
+  FontLibrary& fonts;
+  std::list<Entry> newestFirst;
+  std::map<Key, std::list<Entry>::iterator> byKey;
+  std::size_t heldPixels = 0;
+};
+
+}  // namespace lookwell

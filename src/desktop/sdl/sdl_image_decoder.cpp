@@ -1,0 +1,43 @@
+#include "desktop/sdl/sdl_image_decoder.h"
+
+#include <SDL_image.h>
+#include <stb/stb_image.h>
+
+#include <algorithm>
+#include <climits>
+
+#include "desktop/sdl/sdl_surface.h"
+
+namespace lookwell {
+namespace {
+
+// A few bytes can claim gigabytes of pixels, and SDL2_image cannot tell a size without decoding.
+bool HeaderClaimsMoreThan(std::string_view bytes, int maxSide) {
+  int width = 0;
+  int height = 0;
+  const bool known = stbi_info_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()),
+                                           static_cast<int>(bytes.size()), &width, &height, nullptr);
+  return known && std::max(width, height) > maxSide;
+}
+
+}  // namespace
+
+// Left to the first Decode, setting up the codecs would race between threads.
+SdlImageDecoder::SdlImageDecoder() { IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG | IMG_INIT_TIF | IMG_INIT_WEBP); }
+
+std::shared_ptr<Bitmap> SdlImageDecoder::Decode(std::string_view bytes, int maxSide) {
+  if (bytes.empty() || bytes.size() > INT_MAX || HeaderClaimsMoreThan(bytes, maxSide)) return nullptr;
+  const SdlSurface image(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), /*freesrc=*/1));
+  if (!image || std::min(image->w, image->h) < 1 || std::max(image->w, image->h) > maxSide) return nullptr;
+
+  auto bitmap = std::make_shared<Bitmap>();
+  bitmap->width = image->w;
+  bitmap->height = image->h;
+  bitmap->pixels.resize(static_cast<std::size_t>(image->w) * image->h);
+  SDL_SetSurfaceBlendMode(image.get(), SDL_BLENDMODE_NONE);
+  if (SDL_BlitSurface(image.get(), nullptr, ViewAsSurface(*bitmap).get(), nullptr) != 0) return nullptr;
+  bitmap->isOpaque = std::ranges::all_of(bitmap->pixels, [](auto pixel) { return pixel >> 24 == 0xFF; });
+  return bitmap;
+}
+
+}  // namespace lookwell

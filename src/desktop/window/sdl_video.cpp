@@ -1,0 +1,41 @@
+#include "desktop/window/sdl_video.h"
+
+#include <SDL.h>
+
+#include <cstdlib>
+#include <stdexcept>
+
+#include "desktop/sdl/sdl_handle.h"
+
+namespace lookwell {
+namespace {
+
+bool IsSet(const char* variable) {
+  const char* value = std::getenv(variable);
+  return value && *value;
+}
+
+// Left to itself, SDL falls back on a driver that shows nothing.
+const char* VisibleDrivers() {
+  if (IsSet("WAYLAND_DISPLAY")) return "wayland,x11";
+  if (IsSet("DISPLAY")) return "x11";
+  throw std::runtime_error("No display to open a window on: neither DISPLAY nor WAYLAND_DISPLAY is set");
+}
+
+}  // namespace
+
+SdlVideo::SdlVideo() {
+  if (!IsSet("SDL_VIDEODRIVER")) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, VisibleDrivers(), SDL_HINT_OVERRIDE);
+  SDL_SetHint(SDL_HINT_APP_NAME, "Lookwell");
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+  SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+  SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) ThrowSdlError("No display to open a window on");
+}
+
+SdlVideo::~SdlVideo() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+
+}  // namespace lookwell
