@@ -1,23 +1,21 @@
 #include "desktop/sdl/sdl_image_decoder.h"
 
 #include <SDL_image.h>
-#include <stb/stb_image.h>
 
 #include <algorithm>
 #include <climits>
+#include <utility>
 
 #include "desktop/sdl/sdl_surface.h"
+#include "platform/bundle/image_size.h"
 
 namespace lookwell {
 namespace {
 
 // A few bytes can claim gigabytes of pixels, and SDL2_image cannot tell a size without decoding.
 bool HeaderClaimsMoreThan(std::string_view bytes, int maxSide) {
-  int width = 0;
-  int height = 0;
-  const bool known = stbi_info_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()),
-                                           static_cast<int>(bytes.size()), &width, &height, nullptr);
-  return known && std::max(width, height) > maxSide;
+  const auto size = ImageSize::DeclaredBy(bytes);
+  return size && std::cmp_greater(std::max(size->width, size->height), maxSide);
 }
 
 }  // namespace

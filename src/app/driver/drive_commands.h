@@ -1,0 +1,13 @@
+#pragma once
+
+#include <iosfwd>
+
+namespace lookwell {
+
+class Driver;
+
+// Reads one command a line and answers each with one line of JSON, until the input ends or the
+// game quits. ARCHITECTURE.md lists the commands.
+void AnswerCommands(Driver& driver, std::istream& commands, std::ostream& answers);
+
+}  // namespace lookwell

@@ -1,0 +1,40 @@
+#include "app/stand_ins.h"
+
+#include "app/run_options.h"
+#include "desktop/device/recording_link_opener.h"
+#include "desktop/device/system_link_opener.h"
+#include "desktop/web/curl_http_client.h"
+#include "engine/resources.h"
+#include "engine/time/clock.h"
+#include "platform/platform.h"
+#include "services/local_services.h"
+#include "studio/bucket.h"
+
+namespace lookwell {
+namespace {
+
+std::shared_ptr<services::LocalServices> StartLocalServices() {
+  return std::make_shared<services::LocalServices>(services::LocalServices::Options{
+      .objects = studio::MakeObject,
+      .remoteConfig = Resources::ReadFile("remote_config.json").value_or("{}"),
+      .now = [] { return std::chrono::system_clock::from_time_t(Clock::UtcNow().ToUnixSeconds()); },
+  });
+}
+
+std::shared_ptr<LinkOpener> MakeLinkOpener(const RunOptions& options) {
+  if (options.isScripted) return std::make_shared<RecordingLinkOpener>();
+  return std::make_shared<SystemLinkOpener>();
+}
+
+}  // namespace
+
+// Services end in the reverse of this order, so each comes after those that it uses.
+void ProvideStandIns(const RunOptions& options, AppSettings settings) {
+  const auto localServices = StartLocalServices();
+  Platform::Provide(localServices);
+  Platform::Provide(std::make_shared<AppSettings>(localServices->Complete(std::move(settings))));
+  Platform::Provide<HttpClient>(std::make_shared<CurlHttpClient>());
+  Platform::Provide<LinkOpener>(MakeLinkOpener(options));
+}
+
+}  // namespace lookwell
