@@ -25,6 +25,12 @@ const TextLayout& Text::Layout() const {
   return layout;
 }
 
+Box Text::LinesBox() const {
+  const Box box = Rect().LocalBox();
+  const Vec2 corner = box.min + (box.Size() - Layout().Size()) * alignment;
+  return {corner, corner + Layout().Size()};
+}
+
 void Text::Draw(Painter& painter) const {
   const TextLayout& fitted = Layout();
   const Box& box = painter.Bounds();

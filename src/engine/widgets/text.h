@@ -28,6 +28,8 @@ class Text : public Graphic {
 
   // The lines and the size that they have shrunk to.
   const TextLayout& Layout() const;
+  // The part of its local space that the lines take up.
+  Box LinesBox() const;
 
   void Draw(Painter& painter) const override;
 

@@ -1,0 +1,137 @@
+#include <gmock/gmock.h>
+
+#include <glm/common.hpp>
+
+#include "desktop/drawing/font_library.h"
+#include "desktop/drawing/screenshot.h"
+#include "desktop/drawing/sdl_renderer.h"
+#include "desktop/sdl/sdl_image_decoder.h"
+#include "desktop/sdl/sdl_surface.h"
+#include "support/test_device.h"
+
+namespace lookwell {
+namespace {
+
+constexpr std::uint32_t kWhite = 0xFFFFFFFF;
+constexpr std::uint32_t kBlack = 0xFF000000;
+constexpr std::uint32_t kRed = 0xFFFF0000;
+constexpr Box kCanvas{{0, 0}, {200, 200}};
+
+std::shared_ptr<Bitmap> Paint(int side, const std::function<std::uint32_t(int, int)>& pixelAt) {
+  auto bitmap = std::make_shared<Bitmap>(Bitmap{side, side});
+  for (int i = 0; i < side * side; ++i) bitmap->pixels.push_back(pixelAt(i % side, i / side));
+  return bitmap;
+}
+
+Quad Whole(const std::shared_ptr<Bitmap>& bitmap, const Box& target) {
+  return {bitmap, {{0, 0}, {bitmap->width, bitmap->height}}, target};
+}
+
+int Green(const Bitmap& bitmap, int x, int y) { return bitmap.pixels[y * bitmap.width + x] >> 8 & 0xFF; }
+
+// The bounds of what is dark.
+Box Ink(const Bitmap& bitmap) {
+  Box ink{kCanvas.max, kCanvas.min};
+  for (int i = 0; i < bitmap.width * bitmap.height; ++i) {
+    const Vec2 at(i % bitmap.width, i / bitmap.width);
+    if (Green(bitmap, at.x, at.y) < 128) ink = {glm::min(ink.min, at), glm::max(ink.max, at + 1.f)};
+  }
+  return ink;
+}
+
+class Drawing : public testing::Test {
+ protected:
+  template <class Shape>
+  Bitmap OnWhite(const Shape& shape, const Box& clip = kCanvas) {
+    return DrawOffscreen(kCanvas.max, fonts, [&](IRenderer& renderer) {
+      renderer.Draw(Quad{.target = kCanvas});
+      renderer.SetClip(clip);
+      renderer.Draw(shape);
+    });
+  }
+
+  TestDevice app;
+  FontLibrary fonts{"en_US"};
+};
+
+TEST_F(Drawing, StronglyShrunkPicturesAverageTheirDetail) {
+  const auto stripes = Paint(256, [](int x, int) { return x % 8 < 4 ? kWhite : kBlack; });
+  const Bitmap shot = OnWhite(Whole(stripes, {{0, 0}, {19, 19}}));
+  for (int x = 0; x < 19; ++x) EXPECT_NEAR(Green(shot, x, 9), 128, 4) << x;
+}
+
+TEST_F(Drawing, ScaledSpritesHaveNoDarkFringe) {
+  const auto patch = Paint(8, [](int x, int y) { return x > 2 && y > 2 ? kWhite : 0; });
+  EXPECT_TRUE(std::ranges::all_of(OnWhite(Whole(patch, kCanvas)).pixels, [](auto pixel) { return (pixel & 0xFF) > 245; }));
+}
+
+TEST_F(Drawing, ZoomedClippedTurnedAndFlippedQuadsLandInPlace) {
+  const auto corner = Paint(400, [](int x, int y) { return x < 200 && y < 200 ? kBlack : kWhite; });
+  const auto expectInk = [](const Bitmap& shot, const Box& box) {
+    EXPECT_LE(Length(Ink(shot).min - box.min) + Length(Ink(shot).max - box.max), 3);
+  };
+  expectInk(OnWhite(Whole(corner, {{-500, -530}, {700, 670}}), {{20, 10}, {180, 190}}), {{20, 10}, {100, 70}});
+  Quad turned = Whole(corner, kCanvas);
+  turned.degrees = -90;
+  expectInk(OnWhite(turned), {{0, 100}, {100, 200}});
+  Quad flipped = Whole(corner, kCanvas);
+  flipped.flipX = true;
+  expectInk(OnWhite(flipped), {{100, 0}, {200, 100}});
+  expectInk(OnWhite(Quad{.target = {{50, 90}, {150, 110}}, .degrees = 90, .color = Color::Black()}), {{90, 50}, {110, 150}});
+}
+
+TEST_F(Drawing, TextStandsOnItsBaselineAndIsAsWideAsMeasured) {
+  for (const char* text : {"HEH", "HÉЙ", "บนม", "HบH"}) {
+    const Box ink = Ink(OnWhite(TextLine{.text = text, .pixelSize = 60, .anchor = {100, 120}, .color = Color::Black()}));
+    EXPECT_NEAR(ink.max.y, 120, 1) << text;
+    EXPECT_NEAR(ink.Center().x, 100, 3) << text;
+    EXPECT_NEAR(ink.Size().x, fonts.Advance({}, text) * 60 - 8, 6) << text;
+  }
+}
+
+TEST_F(Drawing, TexturesGoWithTheirBitmapsAndTextStaysWithinItsBudget) {
+  const auto target = Paint(8, [](int, int) { return kWhite; });
+  const SdlSurface surface = ViewAsSurface(*target);
+  SdlRenderer renderer(SDL_CreateSoftwareRenderer(surface.get()), fonts);
+  renderer.BeginFrame({8, 8}, {{0, 0}, {8, 8}});
+  auto picture = Paint(4, [](int, int) { return kRed; });
+  renderer.Draw(Whole(picture, kCanvas));
+  EXPECT_EQ(renderer.Pictures().Count(), 1u);
+  picture.reset();
+  renderer.BeginFrame({8, 8}, {{0, 0}, {8, 8}});
+  EXPECT_EQ(renderer.Pictures().Count(), 0u);
+
+  for (int i = 0; i < 40; ++i) renderer.Draw(TextLine{.text = "WW" + std::to_string(i), .pixelSize = 300});
+  EXPECT_LE(renderer.Lines().HeldPixels(), TextCache::kBudgetPixels);
+  EXPECT_GT(renderer.Lines().HeldPixels(), TextCache::kBudgetPixels / 2);
+}
+
+TEST_F(Drawing, AMissingFontNamesItsPackage) {
+  const std::filesystem::path folder = app.Folder().Path();
+  EXPECT_THAT([&] { FontLibrary("en_US", folder); },
+              testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("fonts-comfortaa")));
+
+  std::filesystem::copy("/usr/share/fonts/truetype/comfortaa", folder / "elsewhere");
+  FontLibrary few("ja_JP", folder);
+  EXPECT_GT(few.Advance({}, "Level"), 0);
+  EXPECT_EQ(app.LogCount("install"), 0);
+  EXPECT_GT(few.Advance({}, "レベル"), 0);
+  EXPECT_EQ(app.LogCount("fonts-noto-cjk"), 1);
+}
+
+TEST_F(Drawing, DecodesWhatItSavesAndRefusesTheRest) {
+  const auto picture = Paint(16, [](int x, int) { return x < 8 ? kRed : 0x80102030; });
+  SavePng(*picture, app.Folder() / "picture.png");
+  const std::string png = app.Read("picture.png");
+  SdlImageDecoder decoder;
+  const auto decoded = decoder.Decode(png, 16);
+  ASSERT_TRUE(decoded);
+  EXPECT_EQ(decoded->pixels, picture->pixels);
+  EXPECT_FALSE(decoded->isOpaque);
+  EXPECT_FALSE(decoder.Decode(png, 15));
+  EXPECT_FALSE(decoder.Decode(png.substr(0, png.size() / 2), 16));
+  EXPECT_FALSE(decoder.Decode("no picture", 16));
+}
+
+}  // namespace
+}  // namespace lookwell
