@@ -30,7 +30,8 @@ DeviceKind ParseDevice(const std::string& value) {
 Vec2 ParseScreen(const std::string& value) {
   const std::smatch match = Match(value, R"((\d+)x(\d+))");
   const Vec2 size(std::stoi(match[1]), std::stoi(match[2]));
-  if (std::min(size.x, size.y) < kSmallestSidePixels || std::max(size.x, size.y) > kLargestSidePixels) {
+  if (std::min(size.x, size.y) < kSmallestSidePixels ||
+      std::max(size.x, size.y) > kLargestSidePixels) {
     throw std::out_of_range(value);
   }
   return size;
@@ -42,32 +43,47 @@ DateTime ParseLocalTime(const std::string& value) {
   return DateTime(field(1), field(2), field(3), field(4), field(5), field(6), DateTimeKind::Local);
 }
 
-std::string ParseLocale(const std::string& value) { return Match(value, "[a-z]{2,3}(_[A-Z]{2})?").str(); }
+std::string ParseLocale(const std::string& value) {
+  return Match(value, "[a-z]{2,3}(_[A-Z]{2})?").str();
+}
 std::string ParsePath(const std::string& value) { return Match(value, ".+").str(); }
-std::uint64_t ParseSeed(const std::string& value) { return std::stoull(Match(value, R"(\d+)").str()); }
-std::int64_t ParseMegabytes(const std::string& value) { return std::stoll(Match(value, R"(\d+)").str()); }
+std::uint64_t ParseSeed(const std::string& value) {
+  return std::stoull(Match(value, R"(\d+)").str());
+}
+std::int64_t ParseMegabytes(const std::string& value) {
+  return std::stoll(Match(value, R"(\d+)").str());
+}
 
 void AddOptions(CLI::App& parser, RunOptions& options) {
-  const auto add = [&](std::string name, std::string form, std::string meaning, auto& field, auto parse) {
+  const auto add = [&](std::string name, std::string form, std::string meaning, auto& field,
+                       auto parse) {
     const auto store = [=, &field](const std::string& value) {
       try {
         field = parse(value);
       } catch (const std::logic_error&) {
-        throw CLI::ValidationError(fmt::format("{} cannot be \"{}\"; it takes {}: {}", name, value, form, meaning));
+        throw CLI::ValidationError(
+            fmt::format("{} cannot be \"{}\"; it takes {}: {}", name, value, form, meaning));
       }
     };
     parser.add_option_function<std::string>(name, store, meaning)->type_name(form);
   };
-  add("--data-dir", "DIR", "the folder for saves, preferences and downloads", options.dataFolder, ParsePath);
-  add("--settings", "FILE", "a JSON file that names real services", options.settingsFile, ParsePath);
-  add("--device", "android|ios|editor", "what the game takes itself to run on", options.device, ParseDevice);
+  add("--data-dir", "DIR", "the folder for saves, preferences and downloads", options.dataFolder,
+      ParsePath);
+  add("--settings", "FILE", "a JSON file that names real services", options.settingsFile,
+      ParsePath);
+  add("--device", "android|ios|editor", "what the game takes itself to run on", options.device,
+      ParseDevice);
   add("--locale", "ll_CC", "the device's language and region", options.locale, ParseLocale);
-  add("--screen", "WxH", fmt::format("the size, {} to {} pixels a side", kSmallestSidePixels, kLargestSidePixels), options.screen, ParseScreen);
+  add("--screen", "WxH",
+      fmt::format("the size, {} to {} pixels a side", kSmallestSidePixels, kLargestSidePixels),
+      options.screen, ParseScreen);
   if (!options.isScripted) return;
   add("--now", "YYYY-MM-DDThh:mm:ss", "the local time at start", options.now, ParseLocalTime);
   add("--seed", "N", "the seed of all chance", options.seed, ParseSeed);
-  add("--free-mb", "N", "the free storage that the device reports", options.freeMegabytes, ParseMegabytes);
-  parser.add_flag("--realtime", options.isRealtime, "keep pace with the wall clock, without waiting for web requests");
+  add("--free-mb", "N", "the free storage that the device reports", options.freeMegabytes,
+      ParseMegabytes);
+  parser.add_flag("--realtime", options.isRealtime,
+                  "keep pace with the wall clock, without waiting for web requests");
   parser.add_flag("--window", options.showsWindow, "draw every frame in a window");
 }
 
@@ -76,7 +92,9 @@ void AddOptions(CLI::App& parser, RunOptions& options) {
 int RunWithCommandLine(int argc, const char* const* argv, RunOptions options,
                        const std::function<void(const RunOptions&)>& program) {
   const std::string name = options.isScripted ? "lookwell-drive" : "lookwell";
-  CLI::App parser(options.isScripted ? "Plays Lookwell from commands on standard input." : "A hidden-object game.", name);
+  CLI::App parser(options.isScripted ? "Plays Lookwell from commands on standard input."
+                                     : "A hidden-object game.",
+                  name);
   AddOptions(parser, options);
   // A reader that goes away must not end the game before it has saved.
   std::signal(SIGPIPE, SIG_IGN);

@@ -6,7 +6,8 @@
 
 int main(int argc, char** argv) {
   using namespace lookwell;
-  return RunWithCommandLine(argc, argv, {.isDevelopmentBuild = LOOKWELL_DEVELOPMENT, .isScripted = true},
+  return RunWithCommandLine(argc, argv,
+                            {.isDevelopmentBuild = LOOKWELL_DEVELOPMENT, .isScripted = true},
                             [](const RunOptions& options) {
                               Driver driver(options);
                               AnswerCommands(driver, std::cin, std::cout);

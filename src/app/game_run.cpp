@@ -12,7 +12,6 @@
 #include "desktop/window/game_window.h"
 #include "engine/core/random.h"
 #include "engine/graphics/screen.h"
-#include "engine/objects/scenes.h"
 #include "engine/resources.h"
 #include "engine/time/clock.h"
 #include "platform/settings/app_settings.h"
@@ -24,11 +23,14 @@ namespace {
 constexpr int kBackgroundFramesPerSecond = 10;
 
 std::filesystem::path ResourceFolder() {
-  return std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "share/lookwell";
+  return std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() /
+         "share/lookwell";
 }
 
 Device DescribeDevice(const RunOptions& options, const DataFolder& dataFolder) {
-  Device device{.kind = options.device, .dataFolder = dataFolder.Path(), .isDevelopmentBuild = options.isDevelopmentBuild};
+  Device device{.kind = options.device,
+                .dataFolder = dataFolder.Path(),
+                .isDevelopmentBuild = options.isDevelopmentBuild};
   if (!options.locale.empty()) {
     device.locale = options.locale;
   } else if (!options.isScripted) {
@@ -42,7 +44,8 @@ Device DescribeDevice(const RunOptions& options, const DataFolder& dataFolder) {
 GameRun::GameRun(const RunOptions& options) {
   // What the player can put right is checked before a window flashes up.
   Host host{.resourceFolder = ResourceFolder(), .images = std::make_shared<SdlImageDecoder>()};
-  AppSettings settings = AppSettings::Load(host.resourceFolder / "settings.json", options.settingsFile);
+  AppSettings settings =
+      AppSettings::Load(host.resourceFolder / "settings.json", options.settingsFile);
   dataFolder.emplace(options.dataFolder.empty() ? DataFolder::DefaultPath() : options.dataFolder);
   const Device device = DescribeDevice(options, *dataFolder);
   host.fonts = fonts = std::make_shared<FontLibrary>(device.locale);
@@ -81,7 +84,8 @@ void GameRun::Play() {
   FramePacer pacer;
   for (double elapsedSeconds = 0; !Application::IsQuitRequested();) {
     Frame(elapsedSeconds);
-    elapsedSeconds = pacer.AwaitNextFrame(Application::IsPaused() ? kBackgroundFramesPerSecond : Application::TargetFrameRate());
+    elapsedSeconds = pacer.AwaitNextFrame(Application::IsPaused() ? kBackgroundFramesPerSecond
+                                                                  : Application::TargetFrameRate());
   }
 }
 

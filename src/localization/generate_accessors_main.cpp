@@ -23,7 +23,8 @@ std::string Accessor(const std::string& key, const std::string& english) {
   while (english.find(fmt::format("{{{}}}", values.size())) != std::string::npos) {
     values.push_back(fmt::format("value{}", values.size()));
   }
-  if (values.empty()) return fmt::format("  static std::string {}() {{ return Get(Keys::{}); }}\n", name, key);
+  if (values.empty())
+    return fmt::format("  static std::string {}() {{ return Get(Keys::{}); }}\n", name, key);
   return fmt::format(
       "  static std::string {}(const auto& {}) {{\n"
       "    return Format(Keys::{}, fmt::make_format_args({}));\n"
@@ -32,14 +33,16 @@ std::string Accessor(const std::string& key, const std::string& english) {
 }
 
 // Leaves an unchanged header alone, so that editing a translation recompiles nothing.
-void WriteHeader(const std::filesystem::path& path, std::string_view includes, std::string_view head, std::string_view members) {
+void WriteHeader(const std::filesystem::path& path, std::string_view includes,
+                 std::string_view head, std::string_view members) {
   const std::string text = fmt::format(
       "// Generated from Localization.csv.\n#pragma once\n\n{}namespace lookwell {{\n\n"
       "class {} {{\n public:\n{}}};\n\n}}  // namespace lookwell\n",
       includes, head, members);
   std::ifstream existing(path);
   if (std::string(std::istreambuf_iterator<char>(existing), {}) == text) return;
-  if (!(std::ofstream(path) << text << std::flush)) throw std::runtime_error("Cannot write " + path.string());
+  if (!(std::ofstream(path) << text << std::flush))
+    throw std::runtime_error("Cannot write " + path.string());
 }
 
 void Generate(const std::filesystem::path& tableFile, const std::filesystem::path& folder) {
@@ -48,7 +51,8 @@ void Generate(const std::filesystem::path& tableFile, const std::filesystem::pat
   std::string accessors;
   for (std::size_t row = 1; row < table.RowsCount(); ++row) {
     if (table.Item(row).CellCount() != table.Item(0).CellCount()) {
-      throw std::runtime_error(fmt::format("Row {} does not have as many cells as the header", row + 1));
+      throw std::runtime_error(
+          fmt::format("Row {} does not have as many cells as the header", row + 1));
     }
     const std::string& key = table.Item(row, kKeyColumn).Data;
     keys += fmt::format("  static constexpr const char* {0} = \"{0}\";\n", key);
@@ -56,7 +60,9 @@ void Generate(const std::filesystem::path& tableFile, const std::filesystem::pat
   }
   std::filesystem::create_directories(folder);
   WriteHeader(folder / "keys.h", "", "Keys", keys);
-  WriteHeader(folder / "texts.h", "#include \"localization/keys.h\"\n#include \"localization/text_table.h\"\n\n", "Texts : public TextTable", accessors);
+  WriteHeader(folder / "texts.h",
+              "#include \"localization/keys.h\"\n#include \"localization/text_table.h\"\n\n",
+              "Texts : public TextTable", accessors);
 }
 
 }  // namespace

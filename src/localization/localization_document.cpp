@@ -20,9 +20,13 @@ std::string WithLineBreaks(std::string text) {
 
 }  // namespace
 
-LocalizationDocument::LocalizationDocument(const std::filesystem::path& file) : CsvDocument(file) { BuildMaps(); }
+LocalizationDocument::LocalizationDocument(const std::filesystem::path& file) : CsvDocument(file) {
+  BuildMaps();
+}
 
-LocalizationDocument::LocalizationDocument(std::span<const char> bytes) : CsvDocument(bytes) { BuildMaps(); }
+LocalizationDocument::LocalizationDocument(std::span<const char> bytes) : CsvDocument(bytes) {
+  BuildMaps();
+}
 
 const LocalizedText& LocalizationDocument::Item(std::string_view key) const {
   const auto entry = localizedDictionary.find(key);
@@ -37,7 +41,8 @@ const std::string& LocalizationDocument::Item(std::string_view key, LanguageId l
   return text.empty() ? OwnText(key, LanguageId::English) : text;
 }
 
-std::string LocalizationDocument::Item(std::string_view key, LanguageId language, fmt::format_args arguments) const {
+std::string LocalizationDocument::Item(std::string_view key, LanguageId language,
+                                       fmt::format_args arguments) const {
   return fmt::vformat(Item(key, language), arguments);
 }
 
@@ -71,7 +76,8 @@ void LocalizationDocument::BuildMaps() {
 
 void LocalizationDocument::AddEntry(std::size_t rowIndex) {
   const auto require = [rowIndex](bool sound, std::string_view fault) {
-    if (!sound) throw std::invalid_argument(fmt::format("Row {} of the text table {}", rowIndex + 1, fault));
+    if (!sound)
+      throw std::invalid_argument(fmt::format("Row {} of the text table {}", rowIndex + 1, fault));
   };
   const Row& row = rows[rowIndex];
   require(row.CellCount() > keysColumnIndex, "has no key");
@@ -81,7 +87,8 @@ void LocalizationDocument::AddEntry(std::size_t rowIndex) {
   require(isNew, "repeats a key");
   for (std::size_t column = kFirstTextColumn; column < row.CellCount(); ++column) {
     const LanguageId language = languages[column - kFirstTextColumn];
-    require(entry->second.emplace(language, WithLineBreaks(row[column].Data)).second, "has two texts in one language");
+    require(entry->second.emplace(language, WithLineBreaks(row[column].Data)).second,
+            "has two texts in one language");
   }
 }
 
@@ -89,7 +96,8 @@ const std::string& LocalizationDocument::OwnText(std::string_view key, LanguageI
   const LocalizedText& texts = Item(key);
   const auto text = texts.find(language);
   if (text == texts.end()) {
-    throw std::out_of_range(fmt::format("The key \"{}\" has no {} text", key, LanguageName(language)));
+    throw std::out_of_range(
+        fmt::format("The key \"{}\" has no {} text", key, LanguageName(language)));
   }
   return text->second;
 }

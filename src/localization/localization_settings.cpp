@@ -26,7 +26,8 @@ Settings Parse(const Json& json) {
   settings.googleSpreadsheetId = json.value("googleSpreadsheetId", "");
   settings.fonts.defaultFont.name = json.value("fonts", Json::object()).value("defaultFont", "");
   const Json support = json.value("supportLanguage", Json::object());
-  settings.supportLanguage.defaultLanguage = ParseLanguage(support.value("defaultLanguage", "English"));
+  settings.supportLanguage.defaultLanguage =
+      ParseLanguage(support.value("defaultLanguage", "English"));
   for (const Json& name : support.value("languageList", Json::array())) {
     settings.supportLanguage.languageList.push_back(ParseLanguage(name.get<std::string>()));
   }
@@ -59,13 +60,17 @@ LanguageId Settings::Language() {
   if (device == LanguageId::ChineseSimplified || device == LanguageId::ChineseTraditional) {
     device = LanguageId::Chinese;
   }
-  return std::ranges::count(SupportLanguage().List(), device) > 0 ? device : SupportLanguage().DefaultAuto();
+  return std::ranges::count(SupportLanguage().List(), device) > 0 ? device
+                                                                  : SupportLanguage().DefaultAuto();
 }
 
 void Settings::SetLanguage(LanguageId language) {
-  if (std::exchange(ProcessState<LanguageState>().language, language) != language) ChangeLanguage().Raise(language);
+  if (std::exchange(ProcessState<LanguageState>().language, language) != language)
+    ChangeLanguage().Raise(language);
 }
 
-Event<LanguageId>& Settings::ChangeLanguage() { return ProcessState<LanguageState>().changeLanguage; }
+Event<LanguageId>& Settings::ChangeLanguage() {
+  return ProcessState<LanguageState>().changeLanguage;
+}
 
 }  // namespace lookwell::Localization

@@ -19,7 +19,8 @@ std::optional<std::string> TextLocalizerBase::PushKey() const {
 }
 
 void TextLocalizerBase::OnEnable() {
-  Localization::Settings::ChangeLanguage().Subscribe(*this, [this](LanguageId language) { Settings_ChangeLanguage(language); });
+  Localization::Settings::ChangeLanguage().Subscribe(
+      *this, [this](LanguageId language) { Settings_ChangeLanguage(language); });
   if (key.empty()) return;
   try {
     SetText(TextTable::Get(key));

@@ -37,7 +37,9 @@ void TextTable::SetDocument(LocalizationDocument document) {
   ProcessState<HeldTable>().document = std::move(document);
 }
 
-bool TextTable::ContainsLanguage(LanguageId language) { return Document().ContainsLanguage(language); }
+bool TextTable::ContainsLanguage(LanguageId language) {
+  return Document().ContainsLanguage(language);
+}
 
 void TextTable::Rebuild() { Document(); }
 

@@ -5,7 +5,8 @@
 
 namespace lookwell {
 
-// Localizes its object's Text and gives it the default font: `Add<UITextLocalizer>(Keys::button_ok)`.
+// Localizes its object's Text and gives it the default font:
+// `Add<UITextLocalizer>(Keys::button_ok)`.
 class UITextLocalizer : public TextLocalizer<Text> {
  public:
   using TextLocalizer::TextLocalizer;

@@ -14,7 +14,8 @@ constexpr std::string_view kAllowedPrefixes[] = {"http://", "https://", "mailto:
 bool IsAllowed(std::string url) {
   if (std::ranges::any_of(url, [](unsigned char c) { return std::iscntrl(c); })) return false;
   std::ranges::transform(url, url.begin(), [](unsigned char c) { return std::tolower(c); });
-  return std::ranges::any_of(kAllowedPrefixes, [&](auto prefix) { return url.starts_with(prefix); });
+  return std::ranges::any_of(kAllowedPrefixes,
+                             [&](auto prefix) { return url.starts_with(prefix); });
 }
 
 }  // namespace

@@ -38,7 +38,8 @@ class Words {
     T value{};
     const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
     if (error != std::errc() || *end != '\0' || !(value >= min && value <= max)) {
-      throw std::invalid_argument(fmt::format("{} must be a number from {} to {}, not \"{}\"", what, min, max, word));
+      throw std::invalid_argument(
+          fmt::format("{} must be a number from {} to {}, not \"{}\"", what, min, max, word));
     }
     return value;
   }
@@ -57,7 +58,8 @@ class Words {
   }
 
   void End() {
-    if (std::string word; stream >> word) throw std::invalid_argument(fmt::format("\"{}\" is one word too many", word));
+    if (std::string word; stream >> word)
+      throw std::invalid_argument(fmt::format("\"{}\" is one word too many", word));
   }
 
  private:
@@ -65,7 +67,8 @@ class Words {
 };
 
 Json ToJson(const Box& rect) {
-  return std::array<long, 4>{std::lround(rect.min.x), std::lround(rect.min.y), std::lround(rect.Size().x), std::lround(rect.Size().y)};
+  return std::array<long, 4>{std::lround(rect.min.x), std::lround(rect.min.y),
+                             std::lround(rect.Size().x), std::lround(rect.Size().y)};
 }
 
 void Wait(Driver& driver, Words& words, Json&) {
@@ -80,7 +83,8 @@ void Look(Driver& driver, Words& words, Json& answer) {
   answer["scene"] = contents.scene;
   answer["texts"] = Json::array();
   answer["targets"] = Json::array();
-  for (const auto& [text, rect] : contents.texts) answer["texts"].push_back({{"text", text}, {"rect", ToJson(rect)}});
+  for (const auto& [text, rect] : contents.texts)
+    answer["texts"].push_back({{"text", text}, {"rect", ToJson(rect)}});
   for (const auto& [name, className, rect] : contents.targets) {
     answer["targets"].push_back({{"name", name}, {"class", className}, {"rect", ToJson(rect)}});
   }
@@ -146,7 +150,8 @@ Json Answer(Driver& driver, const std::string& line) {
     Words words(line);
     const std::string name = words.Next("The command");
     const auto command = std::ranges::find(kCommands, name, &Command::name);
-    if (command == std::end(kCommands)) throw std::invalid_argument(fmt::format("There is no command \"{}\"", name));
+    if (command == std::end(kCommands))
+      throw std::invalid_argument(fmt::format("There is no command \"{}\"", name));
     Json answer{{"ok", true}};
     command->run(driver, words, answer);
     if (driver.HasQuit()) answer["quit"] = true;
@@ -160,7 +165,8 @@ Json Answer(Driver& driver, const std::string& line) {
 
 void AnswerCommands(Driver& driver, std::istream& commands, std::ostream& answers) {
   for (std::string line; answers && !driver.HasQuit() && std::getline(commands, line);) {
-    answers << Answer(driver, line).dump(-1, ' ', false, Json::error_handler_t::replace) << std::endl;
+    answers << Answer(driver, line).dump(-1, ' ', false, Json::error_handler_t::replace)
+            << std::endl;
   }
 }
 

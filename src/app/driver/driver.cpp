@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-
 #include "desktop/device/recording_link_opener.h"
 #include "desktop/drawing/screenshot.h"
 #include "engine/async/background_work.h"
@@ -34,7 +33,8 @@ int FreeFinger() {
 
 }  // namespace
 
-Driver::Driver(RunOptions options) : isRealtime(options.isRealtime), game(Scripted(std::move(options))) {}
+Driver::Driver(RunOptions options)
+    : isRealtime(options.isRealtime), game(Scripted(std::move(options))) {}
 
 void Driver::RunFrames(long count) {
   for (; count > 0 && !HasQuit(); --count) {
@@ -75,7 +75,9 @@ void Driver::Resume() {
 }
 
 void Driver::Shot(const std::filesystem::path& file) {
-  SavePng(DrawOffscreen(Screen::Size(), game.Fonts(), [this](IRenderer& renderer) { game.Engine().Draw(renderer); }), file);
+  SavePng(DrawOffscreen(Screen::Size(), game.Fonts(),
+                        [this](IRenderer& renderer) { game.Engine().Draw(renderer); }),
+          file);
 }
 
 const std::vector<std::string>& Driver::OpenedLinks() const {

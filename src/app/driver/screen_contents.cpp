@@ -36,7 +36,8 @@ std::vector<ScreenContents::ShownText> ShownTexts(std::span<const DisplayItem> i
     if (!text || text->GetText().empty() || Opacity(*item) < kFaintestVisible) continue;
     const Box rect = Rounded(item->toScreen.Apply(text->LinesBox()).Intersection(item->clip));
     const auto hidesIt = [&](const DisplayItem& above) { return Hides(above, rect); };
-    if (!rect.IsEmpty() && std::none_of(item + 1, items.end(), hidesIt)) texts.push_back({text->GetText(), rect});
+    if (!rect.IsEmpty() && std::none_of(item + 1, items.end(), hidesIt))
+      texts.push_back({text->GetText(), rect});
   }
   return texts;
 }
@@ -46,7 +47,8 @@ std::vector<ScreenContents::Target> ReachableTargets(std::span<const DisplayItem
   std::set<const Component*> listed;
   for (const DisplayItem& item : items) {
     if (!item.takesPointers) continue;
-    const Component* handler = PointerEvents::FindHandler<IPointerClickHandler>(&item.graphic->Object());
+    const Component* handler =
+        PointerEvents::FindHandler<IPointerClickHandler>(&item.graphic->Object());
     const auto* control = dynamic_cast<const Control*>(handler);
     if (!handler || listed.contains(handler) || (control && !control->IsInteractable())) continue;
 
@@ -65,7 +67,8 @@ ScreenContents ScreenContents::Current() {
 }
 
 bool ScreenContents::Shows(std::string_view text) const {
-  return std::ranges::any_of(texts, [&](const ShownText& shown) { return shown.text.find(text) != std::string::npos; });
+  return std::ranges::any_of(
+      texts, [&](const ShownText& shown) { return shown.text.find(text) != std::string::npos; });
 }
 
 std::vector<ScreenContents::Target> ScreenContents::Targets(std::string_view nameOrClass) const {

@@ -13,7 +13,8 @@ namespace lookwell {
 namespace {
 
 std::runtime_error Unwritable(const std::filesystem::path& folder, int error) {
-  return std::runtime_error(fmt::format("Cannot write to the data folder {}: {}", folder.string(), std::strerror(error)));
+  return std::runtime_error(
+      fmt::format("Cannot write to the data folder {}: {}", folder.string(), std::strerror(error)));
 }
 
 // Permission bits do not tell: the file system may be read-only or take no files at all.
@@ -27,7 +28,8 @@ void ProveWritable(const std::filesystem::path& folder) {
 
 }  // namespace
 
-DataFolder::DataFolder(const std::filesystem::path& folder) : path(std::filesystem::absolute(folder)) {
+DataFolder::DataFolder(const std::filesystem::path& folder)
+    : path(std::filesystem::absolute(folder)) {
   std::error_code error;
   std::filesystem::create_directories(path, error);
   if (error) throw Unwritable(path, error.value());
@@ -38,7 +40,8 @@ DataFolder::DataFolder(const std::filesystem::path& folder) : path(std::filesyst
   // Any other failure means a file system without locks, which is no reason not to play.
   if (flock(descriptor, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
     close(descriptor);
-    throw std::runtime_error(fmt::format("Another copy of the game is already running on the data folder {}", path.string()));
+    throw std::runtime_error(fmt::format(
+        "Another copy of the game is already running on the data folder {}", path.string()));
   }
 }
 
@@ -48,7 +51,8 @@ std::filesystem::path DataFolder::DefaultPath() {
   const char* dataHome = std::getenv("XDG_DATA_HOME");
   if (dataHome && *dataHome == '/') return std::filesystem::path(dataHome) / "lookwell";
   const char* home = std::getenv("HOME");
-  if (!home || !*home) throw std::runtime_error("HOME is not set; name a data folder with --data-dir");
+  if (!home || !*home)
+    throw std::runtime_error("HOME is not set; name a data folder with --data-dir");
   return std::filesystem::path(home) / ".local/share/lookwell";
 }
 

@@ -17,7 +17,8 @@ bool SystemLinkOpener::Launch(const std::string& url) {
   std::string address = url;
   char* const arguments[] = {program.data(), address.data(), nullptr};
   pid_t child = 0;
-  if (const int error = posix_spawnp(&child, program.c_str(), nullptr, nullptr, arguments, environ)) {
+  if (const int error =
+          posix_spawnp(&child, program.c_str(), nullptr, nullptr, arguments, environ)) {
     Log::Warning("[Links] Cannot run {}: {}", program, std::strerror(error));
     return false;
   }

@@ -24,7 +24,9 @@ std::uint32_t Mean(const std::array<std::uint32_t, 4>& pixels) {
 }  // namespace
 
 Bitmap Halve(const Bitmap& bitmap) {
-  Bitmap half{.width = (bitmap.width + 1) / 2, .height = (bitmap.height + 1) / 2, .isOpaque = bitmap.isOpaque};
+  Bitmap half{.width = (bitmap.width + 1) / 2,
+              .height = (bitmap.height + 1) / 2,
+              .isOpaque = bitmap.isOpaque};
   half.pixels.reserve(static_cast<std::size_t>(half.width) * half.height);
   for (int y = 0; y < bitmap.height; y += 2) {
     const std::uint32_t* upper = &bitmap.pixels[y * bitmap.width];
@@ -47,8 +49,9 @@ void BleedColorIntoClearPixels(Bitmap& bitmap) {
       const int left = x > 0 ? -1 : 0;
       const int right = x + 1 < bitmap.width ? 1 : 0;
       // Opacity is the top byte, so the greatest neighbour is the most visible.
-      const std::uint32_t strongest = std::max({pixel[up + left], pixel[up], pixel[up + right], pixel[left],
-                                                pixel[right], pixel[down + left], pixel[down], pixel[down + right]});
+      const std::uint32_t strongest =
+          std::max({pixel[up + left], pixel[up], pixel[up + right], pixel[left], pixel[right],
+                    pixel[down + left], pixel[down], pixel[down + right]});
       if (strongest > kColorMask) *pixel = strongest & kColorMask;
     }
   }

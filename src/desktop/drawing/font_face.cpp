@@ -13,7 +13,8 @@ namespace {
 constexpr int kMeasuringSizePixels = 512;
 
 // Other systems keep the same files in folders of their own.
-std::filesystem::path Locate(const std::filesystem::path& folder, const std::filesystem::path& usualPath) {
+std::filesystem::path Locate(const std::filesystem::path& folder,
+                             const std::filesystem::path& usualPath) {
   std::error_code error;
   if (std::filesystem::exists(folder / usualPath, error)) return folder / usualPath;
   for (const auto& entry : std::filesystem::recursive_directory_iterator(
@@ -31,7 +32,8 @@ void FontFace::Open() {
   const auto open = [&](int hinting) {
     TtfFont font(TTF_OpenFontIndex(path.c_str(), kMeasuringSizePixels, file.index));
     if (!font) {
-      throw std::runtime_error(fmt::format("Cannot open the font {}; install the package {}", path.string(), file.package));
+      throw std::runtime_error(fmt::format("Cannot open the font {}; install the package {}",
+                                           path.string(), file.package));
     }
     TTF_SetFontHinting(font.get(), hinting);
     TTF_SetFontScriptName(font.get(), file.script);
@@ -59,13 +61,15 @@ float FontFace::Advance(const std::string& text) const {
 
 RenderedRun FontFace::Render(const std::string& text, int pixelSize) {
   if (std::exchange(drawingSize, pixelSize) != pixelSize) TTF_SetFontSize(drawing.get(), pixelSize);
-  RenderedRun run{SdlSurface(TTF_RenderUTF8_Blended(drawing.get(), text.c_str(), {255, 255, 255, 255}))};
+  RenderedRun run{
+      SdlSurface(TTF_RenderUTF8_Blended(drawing.get(), text.c_str(), {255, 255, 255, 255}))};
 
   // SDL2_ttf moves the baseline down, without saying so, for glyphs that rise above the ascent.
   run.baseline = TTF_FontAscent(drawing.get());
   for (std::size_t at = 0; at < text.size();) {
     int top = 0;
-    TTF_GlyphMetrics32(drawing.get(), NextCodePoint(text, at), nullptr, nullptr, nullptr, &top, nullptr);
+    TTF_GlyphMetrics32(drawing.get(), NextCodePoint(text, at), nullptr, nullptr, nullptr, &top,
+                       nullptr);
     run.baseline = std::max(run.baseline, top);
   }
   return run;

@@ -30,7 +30,8 @@ struct RenderedRun {
 // One typeface, opened when first asked about.
 class FontFace {
  public:
-  FontFace(const FontFile& file, std::filesystem::path fontFolder) : file(file), fontFolder(std::move(fontFolder)) {}
+  FontFace(const FontFile& file, std::filesystem::path fontFolder)
+      : file(file), fontFolder(std::move(fontFolder)) {}
 
   std::string_view Name() const { return file.name; }
   // Throws std::runtime_error, naming the package to install, when the file is missing.

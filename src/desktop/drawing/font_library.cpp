@@ -23,7 +23,8 @@ FontLibrary::FontLibrary(std::string_view locale, const std::filesystem::path& f
       {"Comfortaa", "truetype/comfortaa/Comfortaa-Bold.ttf", "fonts-comfortaa"},
       {"Noto Sans", "truetype/noto/NotoSans-Bold.ttf", "fonts-noto-core"},
       {"Noto Sans Thai", "truetype/noto/NotoSansThai-Bold.ttf", "fonts-noto-core", "Thai"},
-      {"Noto Sans CJK", "opentype/noto/NotoSansCJK-Bold.ttc", "fonts-noto-cjk", "Hani", CjkFaceIndex(locale)},
+      {"Noto Sans CJK", "opentype/noto/NotoSansCJK-Bold.ttc", "fonts-noto-cjk", "Hani",
+       CjkFaceIndex(locale)},
       {"Noto Sans Symbols", "truetype/noto/NotoSansSymbols2-Regular.ttf", "fonts-noto-core"},
   };
   for (const FontFile& file : files) faces.emplace_back(file, fontFolder);
@@ -63,7 +64,8 @@ RasterizedLine FontLibrary::Rasterize(const Font& font, std::string_view text, i
   if (rendered.empty()) return line;
 
   line.bitmap.height = line.baseline + descent;
-  line.bitmap.pixels.assign(static_cast<std::size_t>(line.bitmap.width) * line.bitmap.height, kClearWhite);
+  line.bitmap.pixels.assign(static_cast<std::size_t>(line.bitmap.width) * line.bitmap.height,
+                            kClearWhite);
   const SdlSurface target = ViewAsSurface(line.bitmap);
   int left = 0;
   for (const RenderedRun& piece : rendered) {

@@ -22,7 +22,8 @@ class FontLibrary : public IFontMetrics {
  public:
   // The locale picks the regional forms of Chinese characters. Throws std::runtime_error when the
   // game's own face is not installed.
-  explicit FontLibrary(std::string_view locale, const std::filesystem::path& fontFolder = "/usr/share/fonts");
+  explicit FontLibrary(std::string_view locale,
+                       const std::filesystem::path& fontFolder = "/usr/share/fonts");
   FontLibrary(const FontLibrary&) = delete;
   FontLibrary& operator=(const FontLibrary&) = delete;
   ~FontLibrary() override;

@@ -8,7 +8,8 @@
 namespace lookwell {
 
 Bitmap DrawOffscreen(Vec2 size, FontLibrary& fonts, const std::function<void(IRenderer&)>& draw) {
-  Bitmap bitmap{.width = static_cast<int>(size.x), .height = static_cast<int>(size.y), .isOpaque = true};
+  Bitmap bitmap{
+      .width = static_cast<int>(size.x), .height = static_cast<int>(size.y), .isOpaque = true};
   bitmap.pixels.resize(static_cast<std::size_t>(bitmap.width) * bitmap.height);
   {
     const SdlSurface surface = ViewAsSurface(bitmap);
@@ -22,7 +23,8 @@ Bitmap DrawOffscreen(Vec2 size, FontLibrary& fonts, const std::function<void(IRe
 }
 
 void SavePng(Bitmap bitmap, const std::filesystem::path& file) {
-  if (IMG_SavePNG(ViewAsSurface(bitmap).get(), file.c_str()) != 0) ThrowSdlError("Cannot write " + file.string());
+  if (IMG_SavePNG(ViewAsSurface(bitmap).get(), file.c_str()) != 0)
+    ThrowSdlError("Cannot write " + file.string());
 }
 
 }  // namespace lookwell

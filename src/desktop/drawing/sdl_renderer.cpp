@@ -15,13 +15,16 @@ SDL_Renderer* Checked(SDL_Renderer* made) {
   return made;
 }
 
-Uint8 ToByte(float channel) { return static_cast<Uint8>(std::clamp(channel, 0.f, 1.f) * 255 + 0.5f); }
+Uint8 ToByte(float channel) {
+  return static_cast<Uint8>(std::clamp(channel, 0.f, 1.f) * 255 + 0.5f);
+}
 
 SDL_FRect ToFRect(const Box& box) { return {box.min.x, box.min.y, box.Size().x, box.Size().y}; }
 
 SDL_Rect ToRect(const Box& box) {
   const auto round = [](float value) { return static_cast<int>(std::lround(value)); };
-  return {round(box.min.x), round(box.min.y), round(box.max.x) - round(box.min.x), round(box.max.y) - round(box.min.y)};
+  return {round(box.min.x), round(box.min.y), round(box.max.x) - round(box.min.x),
+          round(box.max.y) - round(box.min.y)};
 }
 
 // Leaves out the source pixels that the clip hides. The software renderer would scale all of a
@@ -29,7 +32,8 @@ SDL_Rect ToRect(const Box& box) {
 void CropToClip(Quad& quad, const Box& clip) {
   const Vec2 scale = quad.target.Size() / quad.source.Size();
   const Box visible = quad.target.Intersection(clip);
-  const Box hidden{glm::floor((visible.min - quad.target.min) / scale), glm::floor((quad.target.max - visible.max) / scale)};
+  const Box hidden{glm::floor((visible.min - quad.target.min) / scale),
+                   glm::floor((quad.target.max - visible.max) / scale)};
   quad.source = {quad.source.min + hidden.min, quad.source.max - hidden.max};
   quad.target = {quad.target.min + hidden.min * scale, quad.target.max - hidden.max * scale};
 }
@@ -97,7 +101,10 @@ void SdlRenderer::Draw(const TextLine& line) {
     target.min = glm::round(target.min);
     target.max = target.min + texture.size;
   }
-  Copy(texture, {.source = {{0, 0}, texture.size}, .target = target, .degrees = line.degrees, .color = line.color});
+  Copy(texture, {.source = {{0, 0}, texture.size},
+                 .target = target,
+                 .degrees = line.degrees,
+                 .color = line.color});
 }
 
 void SdlRenderer::Fill(const Quad& quad) {
@@ -107,8 +114,10 @@ void SdlRenderer::Fill(const Quad& quad) {
     return Copy(white, turned);
   }
   const Color& color = quad.color;
-  SDL_SetRenderDrawBlendMode(renderer.get(), color.a < 1 ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(renderer.get(), ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a));
+  SDL_SetRenderDrawBlendMode(renderer.get(),
+                             color.a < 1 ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer.get(), ToByte(color.r), ToByte(color.g), ToByte(color.b),
+                         ToByte(color.a));
   const SDL_FRect target = ToFRect(quad.target.Intersection(clip));
   SDL_RenderFillRectF(renderer.get(), &target);
 }
@@ -123,7 +132,8 @@ void SdlRenderer::Copy(const Texture& texture, const Quad& quad) {
   SDL_SetTextureAlphaMod(handle, ToByte(color.a));
   const SDL_Rect source = ToRect(quad.source);
   const SDL_FRect target = ToFRect(quad.target);
-  SDL_RenderCopyExF(renderer.get(), handle, &source, &target, quad.degrees, nullptr, quad.flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+  SDL_RenderCopyExF(renderer.get(), handle, &source, &target, quad.degrees, nullptr,
+                    quad.flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
 }
 
 }  // namespace lookwell

@@ -13,11 +13,13 @@ const TextCache::Line& TextCache::Get(const TextLine& line) {
 
   const RasterizedLine rasterized = fonts.Rasterize(line.font, line.text, line.pixelSize);
   const std::size_t pixels = rasterized.bitmap.pixels.size();
-  for (heldPixels += pixels; heldPixels > kBudgetPixels && !newestFirst.empty(); newestFirst.pop_back()) {
+  for (heldPixels += pixels; heldPixels > kBudgetPixels && !newestFirst.empty();
+       newestFirst.pop_back()) {
     heldPixels -= newestFirst.back().pixels;
     byKey.erase(newestFirst.back().key);
   }
-  newestFirst.push_front({key, {Texture(renderer, rasterized.bitmap), rasterized.baseline}, pixels});
+  newestFirst.push_front(
+      {key, {Texture(renderer, rasterized.bitmap), rasterized.baseline}, pixels});
   byKey[key] = newestFirst.begin();
   return newestFirst.front().line;
 }

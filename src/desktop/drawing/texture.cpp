@@ -4,10 +4,13 @@
 
 namespace lookwell {
 
-Texture::Texture(SDL_Renderer& renderer, const Bitmap& bitmap) : size(bitmap.width, bitmap.height), isOpaque(bitmap.isOpaque) {
+Texture::Texture(SDL_Renderer& renderer, const Bitmap& bitmap)
+    : size(bitmap.width, bitmap.height), isOpaque(bitmap.isOpaque) {
   if (bitmap.pixels.empty()) return;
-  handle.reset(SDL_CreateTexture(&renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, bitmap.width, bitmap.height));
-  if (!handle || SDL_UpdateTexture(handle.get(), nullptr, bitmap.pixels.data(), bitmap.width * 4) != 0) {
+  handle.reset(SDL_CreateTexture(&renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
+                                 bitmap.width, bitmap.height));
+  if (!handle ||
+      SDL_UpdateTexture(handle.get(), nullptr, bitmap.pixels.data(), bitmap.width * 4) != 0) {
     Log::Error("Cannot make a {}x{} texture: {}", bitmap.width, bitmap.height, SDL_GetError());
     handle.reset();
     return;

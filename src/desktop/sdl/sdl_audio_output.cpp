@@ -13,7 +13,9 @@ constexpr int kSamplesPerSecond = 44100;
 constexpr int kBufferSamples = 1024;
 constexpr int kEffectChannels = 16;
 
-int MixerVolume(float volume) { return static_cast<int>(std::clamp(volume, 0.f, 1.f) * MIX_MAX_VOLUME); }
+int MixerVolume(float volume) {
+  return static_cast<int>(std::clamp(volume, 0.f, 1.f) * MIX_MAX_VOLUME);
+}
 
 void LogUnplayable(const std::filesystem::path& file) {
   Log::Error("[Sound] Cannot play {}: {}", file.string(), SDL_GetError());

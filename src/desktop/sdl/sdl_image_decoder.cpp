@@ -21,20 +21,27 @@ bool HeaderClaimsMoreThan(std::string_view bytes, int maxSide) {
 }  // namespace
 
 // Left to the first Decode, setting up the codecs would race between threads.
-SdlImageDecoder::SdlImageDecoder() { IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG | IMG_INIT_TIF | IMG_INIT_WEBP); }
+SdlImageDecoder::SdlImageDecoder() {
+  IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG | IMG_INIT_TIF | IMG_INIT_WEBP);
+}
 
 std::shared_ptr<Bitmap> SdlImageDecoder::Decode(std::string_view bytes, int maxSide) {
-  if (bytes.empty() || bytes.size() > INT_MAX || HeaderClaimsMoreThan(bytes, maxSide)) return nullptr;
-  const SdlSurface image(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), /*freesrc=*/1));
-  if (!image || std::min(image->w, image->h) < 1 || std::max(image->w, image->h) > maxSide) return nullptr;
+  if (bytes.empty() || bytes.size() > INT_MAX || HeaderClaimsMoreThan(bytes, maxSide))
+    return nullptr;
+  const SdlSurface image(
+      IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), /*freesrc=*/1));
+  if (!image || std::min(image->w, image->h) < 1 || std::max(image->w, image->h) > maxSide)
+    return nullptr;
 
   auto bitmap = std::make_shared<Bitmap>();
   bitmap->width = image->w;
   bitmap->height = image->h;
   bitmap->pixels.resize(static_cast<std::size_t>(image->w) * image->h);
   SDL_SetSurfaceBlendMode(image.get(), SDL_BLENDMODE_NONE);
-  if (SDL_BlitSurface(image.get(), nullptr, ViewAsSurface(*bitmap).get(), nullptr) != 0) return nullptr;
-  bitmap->isOpaque = std::ranges::all_of(bitmap->pixels, [](auto pixel) { return pixel >> 24 == 0xFF; });
+  if (SDL_BlitSurface(image.get(), nullptr, ViewAsSurface(*bitmap).get(), nullptr) != 0)
+    return nullptr;
+  bitmap->isOpaque =
+      std::ranges::all_of(bitmap->pixels, [](auto pixel) { return pixel >> 24 == 0xFF; });
   return bitmap;
 }
 

@@ -22,8 +22,9 @@ Vec2 SizeThatFitsDisplay() {
 }
 
 SDL_Window* OpenWindow(Vec2 size) {
-  SDL_Window* window = SDL_CreateWindow("Lookwell", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
-                                        SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
+  SDL_Window* window =
+      SDL_CreateWindow("Lookwell", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+                       SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
   if (!window) ThrowSdlError("Cannot open a window");
   return window;
 }
@@ -33,14 +34,18 @@ SDL_Window* OpenWindow(Vec2 size) {
 GameWindow::GameWindow(Role role, std::optional<Vec2> size, FontLibrary& fonts)
     : role(role),
       window(OpenWindow(size ? *size : SizeThatFitsDisplay())),
-      renderer(SDL_CreateRenderer(window.get(), -1, role == Role::Played ? SDL_RENDERER_PRESENTVSYNC : 0), fonts) {
+      renderer(SDL_CreateRenderer(window.get(), -1,
+                                  role == Role::Played ? SDL_RENDERER_PRESENTVSYNC : 0),
+               fonts) {
   const Vec2 smallest = glm::min(kSmallestPoints, Geometry().points);
   SDL_SetWindowMinimumSize(window.get(), smallest.x, smallest.y);
   // Only now: making the renderer may replace the window, which would flicker.
   SDL_ShowWindow(window.get());
 }
 
-void GameWindow::SetIcon(Bitmap icon) { SDL_SetWindowIcon(window.get(), ViewAsSurface(icon).get()); }
+void GameWindow::SetIcon(Bitmap icon) {
+  SDL_SetWindowIcon(window.get(), ViewAsSurface(icon).get());
+}
 
 void GameWindow::DeliverEvents(Application& application) {
   for (SDL_Event event; SDL_PollEvent(&event);) {

@@ -19,13 +19,15 @@ bool IsSet(const char* variable) {
 const char* VisibleDrivers() {
   if (IsSet("WAYLAND_DISPLAY")) return "wayland,x11";
   if (IsSet("DISPLAY")) return "x11";
-  throw std::runtime_error("No display to open a window on: neither DISPLAY nor WAYLAND_DISPLAY is set");
+  throw std::runtime_error(
+      "No display to open a window on: neither DISPLAY nor WAYLAND_DISPLAY is set");
 }
 
 }  // namespace
 
 SdlVideo::SdlVideo() {
-  if (!IsSet("SDL_VIDEODRIVER")) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, VisibleDrivers(), SDL_HINT_OVERRIDE);
+  if (!IsSet("SDL_VIDEODRIVER"))
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, VisibleDrivers(), SDL_HINT_OVERRIDE);
   SDL_SetHint(SDL_HINT_APP_NAME, "Lookwell");
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");

@@ -35,13 +35,16 @@ void HandleKey(const SDL_KeyboardEvent& event) {
 }  // namespace
 
 Box WindowGeometry::GameArea() const {
-  const float width = std::clamp(std::floor(pixels.y * kWidestAspect), 1.f, std::max(pixels.x, 1.f));
+  const float width =
+      std::clamp(std::floor(pixels.y * kWidestAspect), 1.f, std::max(pixels.x, 1.f));
   const float left = std::floor((pixels.x - width) / 2);
   return {{left, 0}, {left + width, pixels.y}};
 }
 
 void WindowInput::Handle(const SDL_Event& event, const WindowGeometry& geometry) {
-  const auto mouseAt = [&](int x, int y) { return geometry.ToScreen(Vec2(x, y) / geometry.points); };
+  const auto mouseAt = [&](int x, int y) {
+    return geometry.ToScreen(Vec2(x, y) / geometry.points);
+  };
   const auto touch = [&] { return Source(event.tfinger.touchId, event.tfinger.fingerId); };
   const auto touchAt = [&] { return geometry.ToScreen({event.tfinger.x, event.tfinger.y}); };
 
@@ -71,9 +74,11 @@ void WindowInput::CancelFingers() {
 }
 
 void WindowInput::Press(Source source, Vec2 position, const WindowGeometry& geometry) {
-  if (fingers.contains(source) || !Box{{0, 0}, geometry.GameArea().Size()}.Contains(position)) return;
+  if (fingers.contains(source) || !Box{{0, 0}, geometry.GameArea().Size()}.Contains(position))
+    return;
   int id = 0;
-  while (std::ranges::any_of(fingers, [id](const auto& finger) { return finger.second == id; })) ++id;
+  while (std::ranges::any_of(fingers, [id](const auto& finger) { return finger.second == id; }))
+    ++id;
   fingers[source] = id;
   Input::FingerDown(id, position);
 }

@@ -13,8 +13,10 @@ struct WideEncoding {
 };
 
 // The little-endian UTF-32 mark begins like the UTF-16 one, so it is tried first.
-constexpr WideEncoding kWideEncodings[] = {
-    {"\xFF\xFE\0\0"sv, false}, {"\0\0\xFE\xFF"sv, true}, {"\xFF\xFE"sv, false}, {"\xFE\xFF"sv, true}};
+constexpr WideEncoding kWideEncodings[] = {{"\xFF\xFE\0\0"sv, false},
+                                           {"\0\0\xFE\xFF"sv, true},
+                                           {"\xFF\xFE"sv, false},
+                                           {"\xFE\xFF"sv, true}};
 constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
 constexpr char32_t kReplacement = 0xFFFD;
 
@@ -35,7 +37,8 @@ std::string DecodeWide(std::string_view bytes, const WideEncoding& encoding) {
     char32_t unit = 0;
     if (at + width > bytes.size()) return kReplacement;
     for (std::size_t i = 0; i < width; ++i) {
-      unit = unit << 8 | static_cast<unsigned char>(bytes[at + (encoding.bigEndian ? i : width - 1 - i)]);
+      unit = unit << 8 |
+             static_cast<unsigned char>(bytes[at + (encoding.bigEndian ? i : width - 1 - i)]);
     }
     return unit;
   };

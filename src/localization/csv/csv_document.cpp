@@ -25,7 +25,8 @@ CsvDocument::CsvDocument(std::span<const char> bytes) {
 }
 
 void CsvDocument::ReadRows(CsvReader reader) {
-  for (std::vector<std::string> columns; reader.ReadRow(columns);) rows.emplace_back().Init(columns);
+  for (std::vector<std::string> columns; reader.ReadRow(columns);)
+    rows.emplace_back().Init(columns);
 }
 
 }  // namespace lookwell

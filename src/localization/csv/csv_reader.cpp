@@ -67,7 +67,9 @@ bool CsvReader::ReadLine() {
   return true;
 }
 
-bool CsvReader::AtQuote() const { return currPos < currLine->size() && (*currLine)[currPos] == Quote(); }
+bool CsvReader::AtQuote() const {
+  return currPos < currLine->size() && (*currLine)[currPos] == Quote();
+}
 
 void CsvReader::AppendUnquoted(std::string& column) {
   const std::size_t end = std::min(currLine->find(Delimiter(), currPos), currLine->size());

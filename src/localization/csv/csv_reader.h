@@ -19,8 +19,10 @@ enum class EmptyLineBehavior : std::int32_t { NoColumns, EmptyColumn, Ignore, En
 class CsvReader : public CsvCommon {
  public:
   // Both throw std::runtime_error when the input cannot be read.
-  explicit CsvReader(std::istream& input, EmptyLineBehavior emptyLineBehavior = EmptyLineBehavior::NoColumns);
-  explicit CsvReader(const std::filesystem::path& file, EmptyLineBehavior emptyLineBehavior = EmptyLineBehavior::NoColumns);
+  explicit CsvReader(std::istream& input,
+                     EmptyLineBehavior emptyLineBehavior = EmptyLineBehavior::NoColumns);
+  explicit CsvReader(const std::filesystem::path& file,
+                     EmptyLineBehavior emptyLineBehavior = EmptyLineBehavior::NoColumns);
 
   // Replaces the columns with those of the next row; false at the end of the input.
   bool ReadRow(std::vector<std::string>& columns);

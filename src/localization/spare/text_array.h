@@ -16,7 +16,9 @@ class TextArray {
 
  protected:
   // Takes the length of Array(), which a constructor cannot ask its subclass for.
-  explicit TextArray(std::size_t count) : indexes(count) { std::iota(indexes.begin(), indexes.end(), 0); }
+  explicit TextArray(std::size_t count) : indexes(count) {
+    std::iota(indexes.begin(), indexes.end(), 0);
+  }
 
   std::vector<int> indexes;
 };

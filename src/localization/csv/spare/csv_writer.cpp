@@ -5,7 +5,8 @@
 
 namespace lookwell {
 
-CsvWriter::CsvWriter(const std::filesystem::path& path) : file(path, std::ios::binary), writer(file) {
+CsvWriter::CsvWriter(const std::filesystem::path& path)
+    : file(path, std::ios::binary), writer(file) {
   ThrowIfFailed();
 }
 
