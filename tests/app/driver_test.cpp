@@ -44,7 +44,9 @@ TEST_F(Driving, LookListsOnlyWhatCanBeReadAndReached) {
   GameObject& sheet = AddSheet();
   AddButton(sheet, "covered", {300, -200});
   int clicks = 0;
-  AddButton(sheet, "open", {300, -200}).Get<PushButton>()->Clicked.Subscribe(sheet, [&] { ++clicks; });
+  AddButton(sheet, "open", {300, -200}).Get<PushButton>()->Clicked.Subscribe(sheet, [&] {
+    ++clicks;
+  });
   AddButton(sheet, "outside", {-300, -200});
   AddButton(sheet, "locked", {300, -400}).Get<PushButton>()->SetInteractable(false);
   auto& faded = AddButton(sheet, "faded", {300, -600}).Add<CanvasGroup>();

@@ -35,7 +35,8 @@ TEST(Programs, BadInputGetsOneLineAndAFailingStatus) {
   };
   for (const auto& [program, arguments, problem] : cases) {
     SCOPED_TRACE(problem);
-    std::vector<std::string> command{"env", "-i", "XDG_DATA_HOME=" + folder.Path().string(), ChildProcess::Program(program)};
+    std::vector<std::string> command{"env", "-i", "XDG_DATA_HOME=" + folder.Path().string(),
+                                     ChildProcess::Program(program)};
     command.insert(command.end(), arguments.begin(), arguments.end());
     ChildProcess child(command);
     EXPECT_GT(child.Wait(), 0);
@@ -48,15 +49,30 @@ TEST(Programs, TheDriverAnswersEveryLineAndWritesNothingElse) {
   const TemporaryFolder folder;
   const std::string shot = folder / "a shot.png";
   const std::pair<std::string, bool> script[] = {
-      {"wait 0.5", true},       {"look", true},          {"tap 1.5 2", true},  {"touch 3 down 5 5", true},
-      {"touch 3 up 5 5", true}, {"pause", true},         {"resume\r", true},   {"shot " + shot, true},
-      {"", false},              {"dance \xFF", false},   {"wait -1", false},   {"wait nan", false},
-      {"tap 1", false},         {"tap 1 2 3", false},    {"tap 1 2x", false},  {"touch 0 hover 1 1", false},
-      {"shot /no/such/folder/shot.png", false},          {"links", true},
+      {"wait 0.5", true},
+      {"look", true},
+      {"tap 1.5 2", true},
+      {"touch 3 down 5 5", true},
+      {"touch 3 up 5 5", true},
+      {"pause", true},
+      {"resume\r", true},
+      {"shot " + shot, true},
+      {"", false},
+      {"dance \xFF", false},
+      {"wait -1", false},
+      {"wait nan", false},
+      {"tap 1", false},
+      {"tap 1 2 3", false},
+      {"tap 1 2x", false},
+      {"touch 0 hover 1 1", false},
+      {"shot /no/such/folder/shot.png", false},
+      {"links", true},
   };
   std::string input;
   for (const auto& [command, ok] : script) input += command + "\n";
-  ChildProcess child({ChildProcess::Program("lookwell-drive"), "--data-dir", folder / "data", "--screen", "270x480"}, input);
+  ChildProcess child({ChildProcess::Program("lookwell-drive"), "--data-dir", folder / "data",
+                      "--screen", "270x480"},
+                     input);
   ASSERT_EQ(child.Wait(), 0) << child.Errors();
 
   std::istringstream answers(child.Output());

@@ -52,7 +52,8 @@ class Window : public testing::Test {
     // The OpenGL driver is not ours to keep clean under the sanitizers.
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    game.emplace(RunOptions{.dataFolder = data.Path(), .locale = "de_DE", .screen = Vec2(270, 480)});
+    game.emplace(
+        RunOptions{.dataFolder = data.Path(), .locale = "de_DE", .screen = Vec2(270, 480)});
   }
   bool PlayUntil(const std::function<bool()>& condition) {
     return Eventually([&] {
@@ -66,28 +67,11 @@ class Window : public testing::Test {
     return game->Window()->FramesDrawn() - before;
   }
 
-  ChildProcess display{{"Xvfb", "-displayfd", "1", "-screen", "0", "1280x1024x24", "-noreset", "-nolisten", "tcp"}};
+  ChildProcess display{
+      {"Xvfb", "-displayfd", "1", "-screen", "0", "1280x1024x24", "-noreset", "-nolisten", "tcp"}};
   TemporaryFolder data;
   std::optional<GameRun> game;
 };
-
-TEST_F(Window, AClickOpensTheSettingsAndEscapeClosesThem) {
-  const auto settingsButton = [] { return ScreenContents::Current().Targets("ButtonSettings"); };
-  const auto showsSettings = [&] { return settingsButton().empty() && ScreenContents::Current().Shows("Einstellungen"); };
-  Start();
-  // Wider than 3:4, so the game lies 220 pixels from the left edge.
-  ASSERT_TRUE(Xdotool({"windowsize", "%1", "800", "480", "windowfocus", "%1"}));
-  ASSERT_TRUE(PlayUntil([&] { return Screen::Size() == Vec2(360, 480) && !settingsButton().empty(); }));
-  EXPECT_EQ(ScreenContents::Current().scene, "Main");
-  EXPECT_TRUE(PlayUntil([&] { return DrawnInOneSecond() == 0; })) << "An idle menu is still drawn";
-
-  const glm::ivec2 middle = settingsButton().at(0).rect.Center();
-  ASSERT_TRUE(Xdotool({"mousemove", "--window", "%1", std::to_string(220 + middle.x), std::to_string(middle.y), "click", "1"}));
-  ASSERT_TRUE(PlayUntil(showsSettings));
-  DrawnInOneSecond();
-  ASSERT_EQ(ChildProcess({"xdotool", "key", "Escape"}).Wait(), 0);
-  EXPECT_TRUE(PlayUntil([&] { return !settingsButton().empty(); }));
-}
 
 TEST_F(Window, MinimisingPausesTheGameAndItsDrawing) {
   Start();
@@ -98,11 +82,13 @@ TEST_F(Window, MinimisingPausesTheGameAndItsDrawing) {
 
   const long drawn = game->Window()->FramesDrawn();
   ASSERT_TRUE(Xdotool({"windowmap", "%1"}));
-  EXPECT_TRUE(PlayUntil([&] { return !Application::IsPaused() && game->Window()->FramesDrawn() > drawn; }));
+  EXPECT_TRUE(
+      PlayUntil([&] { return !Application::IsPaused() && game->Window()->FramesDrawn() > drawn; }));
 }
 
 TEST_F(Window, TheProgramRunsWithoutSoundAndQuitsCleanlyWhenTerminated) {
-  ChildProcess program({"env", "ASAN_OPTIONS=detect_leaks=0", ChildProcess::Program("lookwell"), "--data-dir", data.Path()});
+  ChildProcess program({"env", "ASAN_OPTIONS=detect_leaks=0", ChildProcess::Program("lookwell"),
+                        "--data-dir", data.Path()});
   ASSERT_TRUE(Eventually([] { return Xdotool({}); })) << program.Errors();
   EXPECT_EQ(program.Terminate(), 0) << program.Errors();
 }

@@ -27,7 +27,9 @@ Quad Whole(const std::shared_ptr<Bitmap>& bitmap, const Box& target) {
   return {bitmap, {{0, 0}, {bitmap->width, bitmap->height}}, target};
 }
 
-int Green(const Bitmap& bitmap, int x, int y) { return bitmap.pixels[y * bitmap.width + x] >> 8 & 0xFF; }
+int Green(const Bitmap& bitmap, int x, int y) {
+  return bitmap.pixels[y * bitmap.width + x] >> 8 & 0xFF;
+}
 
 // The bounds of what is dark.
 Box Ink(const Bitmap& bitmap) {
@@ -62,7 +64,8 @@ TEST_F(Drawing, StronglyShrunkPicturesAverageTheirDetail) {
 
 TEST_F(Drawing, ScaledSpritesHaveNoDarkFringe) {
   const auto patch = Paint(8, [](int x, int y) { return x > 2 && y > 2 ? kWhite : 0; });
-  EXPECT_TRUE(std::ranges::all_of(OnWhite(Whole(patch, kCanvas)).pixels, [](auto pixel) { return (pixel & 0xFF) > 245; }));
+  EXPECT_TRUE(std::ranges::all_of(OnWhite(Whole(patch, kCanvas)).pixels,
+                                  [](auto pixel) { return (pixel & 0xFF) > 245; }));
 }
 
 TEST_F(Drawing, ZoomedClippedTurnedAndFlippedQuadsLandInPlace) {
@@ -70,19 +73,22 @@ TEST_F(Drawing, ZoomedClippedTurnedAndFlippedQuadsLandInPlace) {
   const auto expectInk = [](const Bitmap& shot, const Box& box) {
     EXPECT_LE(Length(Ink(shot).min - box.min) + Length(Ink(shot).max - box.max), 3);
   };
-  expectInk(OnWhite(Whole(corner, {{-500, -530}, {700, 670}}), {{20, 10}, {180, 190}}), {{20, 10}, {100, 70}});
+  expectInk(OnWhite(Whole(corner, {{-500, -530}, {700, 670}}), {{20, 10}, {180, 190}}),
+            {{20, 10}, {100, 70}});
   Quad turned = Whole(corner, kCanvas);
   turned.degrees = -90;
   expectInk(OnWhite(turned), {{0, 100}, {100, 200}});
   Quad flipped = Whole(corner, kCanvas);
   flipped.flipX = true;
   expectInk(OnWhite(flipped), {{100, 0}, {200, 100}});
-  expectInk(OnWhite(Quad{.target = {{50, 90}, {150, 110}}, .degrees = 90, .color = Color::Black()}), {{90, 50}, {110, 150}});
+  expectInk(OnWhite(Quad{.target = {{50, 90}, {150, 110}}, .degrees = 90, .color = Color::Black()}),
+            {{90, 50}, {110, 150}});
 }
 
 TEST_F(Drawing, TextStandsOnItsBaselineAndIsAsWideAsMeasured) {
   for (const char* text : {"HEH", "HÉЙ", "บนม", "HบH"}) {
-    const Box ink = Ink(OnWhite(TextLine{.text = text, .pixelSize = 60, .anchor = {100, 120}, .color = Color::Black()}));
+    const Box ink = Ink(OnWhite(
+        TextLine{.text = text, .pixelSize = 60, .anchor = {100, 120}, .color = Color::Black()}));
     EXPECT_NEAR(ink.max.y, 120, 1) << text;
     EXPECT_NEAR(ink.Center().x, 100, 3) << text;
     EXPECT_NEAR(ink.Size().x, fonts.Advance({}, text) * 60 - 8, 6) << text;
@@ -101,7 +107,8 @@ TEST_F(Drawing, TexturesGoWithTheirBitmapsAndTextStaysWithinItsBudget) {
   renderer.BeginFrame({8, 8}, {{0, 0}, {8, 8}});
   EXPECT_EQ(renderer.Pictures().Count(), 0u);
 
-  for (int i = 0; i < 40; ++i) renderer.Draw(TextLine{.text = "WW" + std::to_string(i), .pixelSize = 300});
+  for (int i = 0; i < 40; ++i)
+    renderer.Draw(TextLine{.text = "WW" + std::to_string(i), .pixelSize = 300});
   EXPECT_LE(renderer.Lines().HeldPixels(), TextCache::kBudgetPixels);
   EXPECT_GT(renderer.Lines().HeldPixels(), TextCache::kBudgetPixels / 2);
 }

@@ -46,7 +46,8 @@ TEST_F(WindowEvents, FingersTakeTheLowestFreeId) {
 }
 
 TEST_F(WindowEvents, AHeldEscapeGoesBackOnce) {
-  SDL_Event escape{.key = {.type = SDL_KEYDOWN, .state = SDL_PRESSED, .keysym = {.sym = SDLK_ESCAPE}}};
+  SDL_Event escape{
+      .key = {.type = SDL_KEYDOWN, .state = SDL_PRESSED, .keysym = {.sym = SDLK_ESCAPE}}};
   Send(escape);
   EXPECT_TRUE(Input::WasKeyPressed(Key::Escape));
   escape.key.repeat = 1;

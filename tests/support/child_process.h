@@ -42,7 +42,8 @@ class ChildProcess {
 
   // The exit status, or minus the signal that killed it.
   int Wait() {
-    if (int raw = 0; !status && waitpid(pid, &raw, 0) == pid) status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -WTERMSIG(raw);
+    if (int raw = 0; !status && waitpid(pid, &raw, 0) == pid)
+      status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -WTERMSIG(raw);
     return status.value();
   }
   int Terminate() {
