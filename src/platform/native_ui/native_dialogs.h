@@ -5,9 +5,9 @@
 namespace lookwell {
 
 // Alerts and toasts that the operating system shows over the game.
-class INativeDialogs {
+class NativeDialogs {
  public:
-  virtual ~INativeDialogs() = default;
+  virtual ~NativeDialogs() = default;
 
   // Modal, with one button; the game gets no answer.
   virtual void ShowDialog(const std::string& title, const std::string& message,

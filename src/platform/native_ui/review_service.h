@@ -12,9 +12,9 @@ struct ReviewTicket {
 };
 
 // The store's in-app review prompt.
-class IReviewService {
+class ReviewService {
  public:
-  virtual ~IReviewService() = default;
+  virtual ~ReviewService() = default;
 
   // None when the service reports an error.
   virtual Task<std::optional<ReviewTicket>> RequestReview() = 0;

@@ -7,15 +7,15 @@
 namespace lookwell {
 
 void AndroidNativeUI::Plugin::ShowDialog(const std::string& title, const std::string& message) {
-  if (auto* dialogs = Platform::Find<INativeDialogs>()) dialogs->ShowDialog(title, message, "ok");
+  if (auto* dialogs = Platform::Find<NativeDialogs>()) dialogs->ShowDialog(title, message, "ok");
 }
 
 void AndroidNativeUI::Plugin::ShowToast(const std::string& text) {
-  if (auto* dialogs = Platform::Find<INativeDialogs>()) dialogs->ShowToast(text);
+  if (auto* dialogs = Platform::Find<NativeDialogs>()) dialogs->ShowToast(text);
 }
 
 Routine AndroidNativeUI::Review() {
-  auto* service = Platform::Find<IReviewService>();
+  auto* service = Platform::Find<ReviewService>();
   if (!service) co_return;
   const std::optional<ReviewTicket> ticket = co_await service->RequestReview();
   if (!ticket) co_return;

@@ -9,7 +9,7 @@ class AndroidNativeUI : public NativeUIManager {
  public:
   class Plugin {
    public:
-    // The class behind INativeDialogs on a phone.
+    // The class behind NativeDialogs on a phone.
     static constexpr char CLASS_NAME[] = "com.example.androidplugin.NativeAndroidUI";
 
     static void ShowDialog(const std::string& title, const std::string& message);
