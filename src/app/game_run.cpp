@@ -12,9 +12,12 @@
 #include "desktop/window/game_window.h"
 #include "engine/core/random.h"
 #include "engine/graphics/screen.h"
+#include "engine/objects/scenes.h"
 #include "engine/resources.h"
 #include "engine/time/clock.h"
+#include "foundation/scene_names.h"
 #include "platform/settings/app_settings.h"
+#include "scenes/scene_list.h"
 
 namespace lookwell {
 namespace {
@@ -69,6 +72,8 @@ GameRun::GameRun(const RunOptions& options) {
   if (window) ShowWindowIcon();
   if (options.beforeBoot) options.beforeBoot();
 
+  RegisterScenes();
+  Scenes::LoadNow(SceneNames::kBoot);
   RunStartHooks();
 }
 

@@ -3,6 +3,7 @@
 #include "app/run_options.h"
 #include "desktop/device/recording_link_opener.h"
 #include "desktop/device/system_link_opener.h"
+#include "desktop/stand_ins/drawn_native_ui.h"
 #include "desktop/web/curl_http_client.h"
 #include "engine/resources.h"
 #include "engine/time/clock.h"
@@ -33,6 +34,9 @@ void ProvideStandIns(const RunOptions& options, AppSettings settings) {
   Platform::Provide(std::make_shared<AppSettings>(localServices->Complete(std::move(settings))));
   Platform::Provide<HttpClient>(std::make_shared<CurlHttpClient>());
   Platform::Provide<LinkOpener>(MakeLinkOpener(options));
+  const auto nativeUi = std::make_shared<DrawnNativeUi>();
+  Platform::Provide<NativeDialogs>(nativeUi);
+  Platform::Provide<ReviewService>(nativeUi);
 }
 
 }  // namespace lookwell

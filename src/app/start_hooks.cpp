@@ -1,6 +1,7 @@
 #include "app/start_hooks.h"
 
 #include "engine/core/log.h"
+#include "foundation/entry_point.h"
 #include "localization/text_table.h"
 
 namespace lookwell {
@@ -9,6 +10,7 @@ namespace {
 using StartHook = void (*)();
 
 constexpr StartHook kStartHooks[] = {
+    EntryPoint::Init,
     TextTable::Rebuild,
 };
 

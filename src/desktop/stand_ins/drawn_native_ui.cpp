@@ -31,7 +31,8 @@ struct Sheet {
 Sheet ModalSheet(const std::string& title, const std::string& button) {
   GameObject& overlay = Overlay("NativeDialog");
   kit::Blocker(overlay, "dim", theme::kDim);
-  GameObject& card = kit::Shape(overlay, "card", theme::kWhite, 48, kit::Sized({860, 620})).Object();
+  GameObject& card =
+      kit::Shape(overlay, "card", theme::kWhite, 48, kit::Sized({860, 620})).Object();
   kit::PopIn(card);
   kit::Label(card, "title", title, theme::kHeadingSize, kSystemInk, kit::Top(120, 36, 48));
   GameObject& body = kit::Group(card, "body", kit::Fill({56, 164, 56, 200}));

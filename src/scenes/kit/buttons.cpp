@@ -29,8 +29,8 @@ Image& AddIcon(GameObject& face, const ButtonLook& look, bool isAlone) {
   const bool isGlyph = look.icon.starts_with("glyph_");
   const Vec2 room = face.Rect().Size();
   const float side = std::min(room.x, room.y) * (isGlyph ? 0.56f : 0.68f);
-  const Spot spot = isAlone ? Sized(Vec2(side))
-                            : At(Anchor::kLeft, {kTextInset + 8 + side / 2, 0}, Vec2(side));
+  const Spot spot =
+      isAlone ? Sized(Vec2(side)) : At(Anchor::kLeft, {kTextInset + 8 + side / 2, 0}, Vec2(side));
   return Icon(face, "icon", look.icon, spot, isGlyph ? look.tone.ink : Color::White());
 }
 

@@ -30,7 +30,8 @@ GameObject& Panel(GameObject& parent, std::string name, Color face, Color lip, f
 // The menu's picture behind a blue veil, covering the parent whatever its shape.
 GameObject& Backdrop(GameObject& parent);
 
-// A pill with a fill that grows from the left, by its amount or its width. The spot has a fixed size.
+// A pill with a fill that grows from the left, by its amount or its width. The spot has a fixed
+// size.
 struct Bar {
   Image& track;
   Image& fill;

@@ -21,8 +21,11 @@ void BuildMainScene(GameObject& root) {
 
   const auto frame = kit::PopupFrame(root, "settingsPopup", {.titleKey = Keys::label_settings});
   kit::Paragraph(frame, "text", Keys::privacy_WeUseSpecificAdNetworks, 5);
-  kit::MakeButton(frame.content, "play", {.icon = "glyph_play", .key = Keys::texts_play}, kit::Sized(kit::kPopupButtonSize));
-  kit::MakeButton(frame.content, "daily", {.tone = theme::kYellow, .icon = "calendar", .key = Keys::texts_dailychallenge}, kit::Sized(kit::kPopupButtonSize));
+  kit::MakeButton(frame.content, "play", {.icon = "glyph_play", .key = Keys::texts_play},
+                  kit::Sized(kit::kPopupButtonSize));
+  kit::MakeButton(frame.content, "daily",
+                  {.tone = theme::kYellow, .icon = "calendar", .key = Keys::texts_dailychallenge},
+                  kit::Sized(kit::kPopupButtonSize));
   auto& popup = frame.root.Add<BasePopup>();
   popup.popupId = PopupManager::ActualPopup::SettingsPopup;
   auto& popups = root.Add<PopupManager>();
