@@ -142,7 +142,9 @@ TEST_F(LocalServicesThreads, AStalledRequestHoldsUpNeitherOthersNorQuitting) {
   EXPECT_TRUE(first->TakeResponse().Succeeded());
 
   const auto second = StartStalledRequest();
-  std::jthread([&](std::stop_token stop) { EXPECT_FALSE(second->TakeResponse(stop).Succeeded()); });
+  const CancellationSource quit;
+  const std::jthread quitter([&] { quit.Cancel(); });
+  EXPECT_FALSE(second->TakeResponse(quit.Token()).Succeeded());
 
   const auto orphan = CurlHttpClient().Send({.url = settings.probeUrls[0]});
   EXPECT_THAT(orphan->TakeResponse().error, HasSubstr("cancelled"));

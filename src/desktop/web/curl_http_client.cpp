@@ -9,12 +9,14 @@
 #include <vector>
 
 #include "desktop/web/curl_exchange.h"
+#include "engine/async/background_work.h"
 
 namespace lookwell {
 namespace {
 
 // The longest sleep; new requests, cancellations and libcurl's own timers end it sooner.
 constexpr int kIdleMilliseconds = 60'000;
+constexpr std::chrono::milliseconds kTokenCheckInterval{10};
 constexpr const char* kCancelledError = "The request was cancelled";
 
 // Where the client's thread leaves a response for the transfer that waits for it.
@@ -31,10 +33,11 @@ class Mailbox {
     return response.has_value();
   }
 
-  HttpResponse Take(std::stop_token stop) {
+  HttpResponse Take(const CancellationToken& token) {
     std::unique_lock lock(mutex);
-    if (!arrived.wait(lock, stop, [this] { return response.has_value(); })) {
-      return {.error = kCancelledError};
+    while (!response) {
+      if (token.IsCancelled()) return {.error = kCancelledError};
+      arrived.wait_for(lock, kTokenCheckInterval);
     }
     return std::move(*response);
   }
@@ -43,11 +46,12 @@ class Mailbox {
 
  private:
   mutable std::mutex mutex;
-  std::condition_variable_any arrived;
+  std::condition_variable arrived;
   std::optional<HttpResponse> response;
 };
 
 struct Job {
+  BackgroundWork::Ticket ticket;
   std::unique_ptr<CurlExchange> exchange;
   std::shared_ptr<Mailbox> mailbox;
 };
@@ -140,7 +144,7 @@ class CurlHttpClient::Transfer final : public HttpTransfer {
   }
 
   bool IsDone() const override { return mailbox->HasResponse(); }
-  HttpResponse TakeResponse(std::stop_token stop) override { return mailbox->Take(stop); }
+  HttpResponse TakeResponse(CancellationToken token) override { return mailbox->Take(token); }
 
  private:
   std::shared_ptr<Mailbox> mailbox;
@@ -158,7 +162,7 @@ CurlHttpClient::~CurlHttpClient() {
 
 std::unique_ptr<HttpTransfer> CurlHttpClient::Send(HttpRequest request) {
   auto mailbox = std::make_shared<Mailbox>();
-  loop->Add({std::make_unique<CurlExchange>(std::move(request)), mailbox});
+  loop->Add({BackgroundWork::Begin(), std::make_unique<CurlExchange>(std::move(request)), mailbox});
   return std::make_unique<Transfer>(std::move(mailbox), loop);
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <memory>
-#include <stop_token>
 
+#include "engine/async/cancellation.h"
 #include "platform/web/http_request.h"
 
 namespace lookwell {
@@ -15,11 +15,12 @@ class HttpTransfer {
   virtual bool IsDone() const = 0;
 
   // Hands over the outcome, once. Blocks until the request has ended, so the main thread asks
-  // IsDone first; a stop request ends the wait with an error.
-  virtual HttpResponse TakeResponse(std::stop_token stop = {}) = 0;
+  // IsDone first; cancelling the token ends the wait with an error.
+  virtual HttpResponse TakeResponse(CancellationToken token = {}) = 0;
 };
 
-// The device's web client, for http and https addresses. Any thread may use it.
+// The device's web client, for http and https addresses. Any thread may use it. A request counts as
+// BackgroundWork until it has ended.
 class HttpClient {
  public:
   virtual ~HttpClient() = default;

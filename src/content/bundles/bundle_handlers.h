@@ -1,0 +1,22 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+// What someone who asks for a bundle may want to hear. Each handler may be empty. A download
+// outlives scenes, so a component wraps its handlers in Guard.
+namespace lookwell {
+
+struct TransferProgress {
+  int percentDone = 0;
+  bool isCompleted = false;
+  std::string filePath;
+  std::string key;
+};
+
+using ProgressHandler = std::function<void(const TransferProgress&)>;
+using CompleteHandler = std::function<void(bool isOnDisk)>;
+// The bundle needed no download.
+using PreloadedHandler = std::function<void()>;
+
+}  // namespace lookwell

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "content/bundles/bundle_handlers.h"
+#include "engine/async/cancellation.h"
+#include "engine/async/task.h"
+
+namespace lookwell {
+
+// Downloads bundles of the game's bucket into the three bundle folders. Main thread only.
+//
+// A download calls its completion exactly once, in a later frame. It reports no progress and does
+// not heed its token: one that nobody waits for any more still brings its file.
+class DigitalOceanSpacesService {
+ public:
+  using Completion = std::function<void(bool error)>;
+
+  // With the three folders of the data folder, which are created.
+  static std::shared_ptr<DigitalOceanSpacesService> ForDataFolder();
+
+  void CreateDirectoriesForAssetBundles() const;
+
+  // Deletes an older file first; the other two keep it until the new one is whole.
+  Task<> DownloadAssetBundleAsync(const std::string& key, const std::filesystem::path& file,
+                                  const ProgressHandler&, Completion done, CancellationToken) const;
+  Task<> DownloadBonusLevelAssetBundle(const std::string& key, const ProgressHandler&,
+                                       Completion done, CancellationToken) const;
+  Task<> DownloadDailyLevelAssetBundle(const std::string& key, const ProgressHandler&,
+                                       Completion done, CancellationToken) const;
+
+  static std::string GeneratePreSignedURL(const std::string& key);
+  // Whether the file was written. Faults with FileError when it could not be.
+  static Task<bool> GetRequest(std::string url, std::filesystem::path file, std::string key);
+
+  std::filesystem::path NormalAssetBundleDir;
+  std::filesystem::path BonusAssetBundleDir;
+  std::filesystem::path DailyAssetBundleDir;
+};
+
+}  // namespace lookwell

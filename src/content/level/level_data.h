@@ -1,0 +1,34 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "content/level/hidden_item.h"
+
+namespace lookwell {
+
+class BundleFile;
+
+// One level's picture and hidden items, decoded. It takes megabytes, so hold it only while the
+// level is played.
+struct LevelData {
+  static constexpr int kNormalItemCount = 15;
+
+  // Null when there is no bundle, or it holds no level that can be played. A level that names no
+  // background is returned without one. The result does not need the bundle any more.
+  static std::shared_ptr<const LevelData> ParseFrom(BundleFile* bundle);
+
+  std::string name;
+  Sprite background;
+  // Saved progress refers to an item by its index.
+  std::vector<HiddenItem> items = std::vector<HiddenItem>(kNormalItemCount);
+
+  const Sprite& Background() const { return background; }
+  const std::vector<HiddenItem>& Items() const { return items; }
+
+  void SetBackground(Sprite value) { background = std::move(value); }
+  void SetItems(std::vector<HiddenItem> value) { items = std::move(value); }
+};
+
+}  // namespace lookwell

@@ -1,0 +1,34 @@
+#include "data/config/base_config.h"
+
+#include "engine/core/log.h"
+#include "platform/device.h"
+#include "platform/files.h"
+
+namespace lookwell {
+
+std::filesystem::path BaseConfig::rootPath() { return Device::Current().dataFolder; }
+
+std::filesystem::path BaseConfig::ConfigsRoot() { return CreateFolder(rootPath() / "Configs"); }
+
+Task<> BaseConfig::LoadAsync() { co_return; }
+
+std::filesystem::path BaseConfig::CreateFolder(std::filesystem::path folder) {
+  std::error_code ignored;
+  std::filesystem::create_directories(folder, ignored);
+  return folder;
+}
+
+void BaseConfig::LoadFromFile() {
+  try {
+    if (!Files::Exists(filePath) || !TryParse(Files::Read(filePath))) return;
+  } catch (const FileError& error) {
+    Log::Error("{}", error.what());
+    return;
+  }
+  State = ConfigState::FromFile;
+  OnValuesUpdated();
+}
+
+void BaseConfig::Save(const std::string& text) { Files::Write(filePath, text); }
+
+}  // namespace lookwell

@@ -1,0 +1,40 @@
+#include "data/config/base_digital_ocean_config.h"
+
+#include "data/config/text_download.h"
+#include "engine/application.h"
+#include "engine/async/workers.h"
+#include "engine/core/handle.h"
+
+namespace lookwell {
+
+Task<> BaseDigitalOceanConfig::Download(int retries) {
+  const auto download = DailyChallenge::DigitalOceanSpacesService::Download(GetCloudPath());
+  // Awaiting would move a worker's download to the main thread.
+  if (!download.IsCompleted()) co_await download.Completion();
+
+  const std::string text = download.Result().value_or("");
+  if (!TryParse(text)) {
+    OnDownloaded(false);
+    RetryDownload(retries);
+    co_return;
+  }
+  Save(text);
+  State = ConfigState::FromRemote;
+  OnValuesUpdated();
+  OnDownloaded(true);
+}
+
+Task<> BaseDigitalOceanConfig::RetryDownload(int retries) {
+  const int retry = retries + 1;
+  const double waitSeconds = static_cast<double>(retry) * retry;
+  if (Application::IsMainThread()) {
+    co_await Seconds(waitSeconds);
+    Download(retry);
+    co_return;
+  }
+  Workers::Run([config = Handle<BaseDigitalOceanConfig>(this), retry, waitSeconds] {
+    if (Workers::Sleep(waitSeconds) && config) config->Download(retry);
+  });
+}
+
+}  // namespace lookwell

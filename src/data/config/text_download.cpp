@@ -1,0 +1,29 @@
+#include "data/config/text_download.h"
+
+#include "data/config/signed_address.h"
+#include "engine/core/log.h"
+#include "platform/web/web_request.h"
+
+namespace lookwell::DailyChallenge {
+
+Task<std::optional<std::string>> DigitalOceanSpacesService::Download(const std::string& objectKey) {
+  Log::Info("Try to download: {}", objectKey);
+  return GetRequest(GeneratePreSignedURL(objectKey));
+}
+
+std::string DigitalOceanSpacesService::GeneratePreSignedURL(const std::string& objectKey) {
+  return SignedAddressOf(objectKey);
+}
+
+Task<std::optional<std::string>> DigitalOceanSpacesService::GetRequest(std::string url) {
+  WebRequest request({.url = std::move(url)});
+  HttpResponse response = co_await request;
+  if (!response.Succeeded()) {
+    Log::Info("{}", response.error);
+    co_return std::nullopt;
+  }
+  Log::Info("{}", response.body);
+  co_return std::move(response.body);
+}
+
+}  // namespace lookwell::DailyChallenge
