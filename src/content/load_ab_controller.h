@@ -4,7 +4,7 @@
 #include <string>
 
 #include "content/bundles/ab_request_manager.h"
-#include "foundation/persistent_singleton.h"
+#include "foundation/singletons/persistent_singleton.h"
 
 namespace lookwell {
 

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "foundation/persistent_singleton.h"
+#include "foundation/singletons/persistent_singleton.h"
 #include "platform/bundle/bundle_file.h"
 
 namespace lookwell {

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/time/date_time.h"
-#include "foundation/persistent_singleton.h"
+#include "foundation/singletons/persistent_singleton.h"
 
 namespace lookwell {
 

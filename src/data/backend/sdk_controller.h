@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/persistent_singleton.h"
+#include "foundation/singletons/persistent_singleton.h"
 
 namespace lookwell {
 

@@ -1,0 +1,109 @@
+#include "content/level/level_data.h"
+
+#include <gtest/gtest.h>
+
+#include "content/bundles/ab_request_manager.h"
+#include "content/bundles/asset_bundle_manager.h"
+#include "content/level/built_in_levels.h"
+#include "support/level_bundle.h"
+#include "support/test_device.h"
+
+namespace lookwell {
+namespace {
+
+using namespace std::string_literals;
+
+std::shared_ptr<const LevelData> Parse(const std::string& asset) {
+  const auto bundle = BundleFile::FromBytes(
+      ZipBytes({{"Bundle.asset", asset},
+                {"a", "pixels"},
+                {"b", "pixels"},
+                {"blank", ""},
+                {"huge", "\x89PNG\r\n\x1A\n\0\0\0\rIHDR\0\0\x10\x01\0\0\0\x01"s}}));
+  return LevelData::ParseFrom(bundle.get());
+}
+
+std::string WithItem(const std::string& members) {
+  return R"({"type": "LevelData", "background": "a", "items": [{)" + members + "}]}";
+}
+
+TEST(LevelData, KeepsTheOrderOfItemsAndDecodesASharedPictureOnce) {
+  TestDevice device;
+  const auto level = Parse(R"({"type": "LevelData", "name": "Beach", "background": "a", "items": [
+      {"id": "key", "spriteLevel": "b", "spriteUi": "a", "coords": [100, 50], "offset": [-4, 6]},
+      {"id": "cup", "spriteLevel": "b", "spriteUi": "b", "coords": [0.5, -2]}]})");
+  ASSERT_TRUE(level);
+  ASSERT_EQ(level->Items().size(), 2u);
+  EXPECT_EQ(level->Items()[0].Position(), Vec2(96, 56));
+  EXPECT_EQ(level->Items()[1].Position(), Vec2(0.5f, -2));
+  EXPECT_EQ(level->Items()[1].Id(), "cup");
+  EXPECT_EQ(level->Items()[0].LevelSprite(), level->Items()[1].LevelSprite());
+  EXPECT_EQ(level->Items()[0].UiSprite(), level->Background());
+  EXPECT_NE(level->Items()[0].LevelSprite(), level->Background());
+}
+
+TEST(LevelData, WhatCannotBePlayedIsNoLevel) {
+  TestDevice device;
+  const auto sprites = R"("spriteLevel": "a", "spriteUi": "a")"s;
+  ASSERT_TRUE(Parse(WithItem(sprites)));
+  EXPECT_FALSE(LevelData::ParseFrom(nullptr));
+  for (const std::string& asset : {
+           ""s,
+           std::string(500'000, '['),
+           R"({"type": "Other", "background": "a", "items": [{)" + sprites + "}]}",
+           R"({"type": "LevelData", "background": "a", "items": []})"s,
+           R"({"type": "LevelData", "background": "a", "items": [7]})"s,
+           WithItem(R"("spriteLevel": "missing", "spriteUi": "a")"),
+           WithItem(R"("spriteLevel": "blank", "spriteUi": "a")"),
+           WithItem(R"("spriteLevel": "huge", "spriteUi": "a")"),
+           WithItem(sprites + R"(, "coords": [1])"),
+           WithItem(sprites + R"(, "coords": ["1", 2])"),
+           WithItem(sprites + R"(, "offset": [1e300, 2])"),
+       }) {
+    EXPECT_FALSE(Parse(asset)) << asset.substr(0, 200);
+  }
+}
+
+TEST(BuiltInLevels, AreFoundByNumberAndDecodedOnlyWhileHeld) {
+  TestDevice device;
+  Host::Current().resourceFolder = device.Folder().Path();
+  device.Write("thirty.zip", LevelBundle("thirty"));
+  device.Write("three.zip", LevelBundle("three"));
+  device.Write("Levels/BuiltInLevels.json", R"({"levels": [
+      {"name": "Level30", "bundle": "thirty.zip"}, {"name": "Level3", "bundle": "three.zip"},
+      {"name": "Level3", "bundle": "thirty.zip"}]})");
+
+  auto level = BuiltInLevels::FindLevelAsset(3);
+  EXPECT_EQ(level->name, "three");
+  EXPECT_EQ(BuiltInLevels::FindLevelAsset(3), level);
+  EXPECT_EQ(level.use_count(), 1);
+  EXPECT_FALSE(BuiltInLevels::FindLevelAsset(4));
+
+  device.Restart();
+  Host::Current().resourceFolder = device.Folder() / "nothing";
+  EXPECT_FALSE(BuiltInLevels::Contains(3));
+  EXPECT_EQ(device.LogCount("[BuiltInLevels] Config is missing, created default config"), 1);
+}
+
+TEST(AssetBundleManager, KeepsABundleOpenUntilItsLastUserLetsGo) {
+  TestDevice device;
+  const std::string path = device.Folder() / "bundle";
+  EXPECT_FALSE(AssetBundleManager::LoadAssetBundle(path));
+  device.Write("bundle", LevelBundle("level"));
+
+  const auto entry = AssetBundleManager::LoadAssetBundle(path);
+  EXPECT_EQ(AssetBundleManager::LoadAssetBundle(path), entry);
+  EXPECT_TRUE(AbRequestManager::IsAssetBundleValid(path));
+  AssetBundleManager::Unload(path, false);
+  EXPECT_TRUE(entry->Bundle->IsOpen());
+  AssetBundleManager::Unload(*entry->Bundle, false);
+  EXPECT_FALSE(entry->Bundle->IsOpen());
+  EXPECT_NE(AssetBundleManager::LoadAssetBundle(path), entry);
+
+  const auto stranger = BundleFile::Open(path);
+  AssetBundleManager::Unload(*stranger, false);
+  EXPECT_FALSE(stranger->IsOpen());
+}
+
+}  // namespace
+}  // namespace lookwell
