@@ -3,6 +3,8 @@
 #include "app/run_options.h"
 #include "desktop/device/recording_link_opener.h"
 #include "desktop/device/system_link_opener.h"
+#include "desktop/stand_ins/backend/local_backend_suite.h"
+#include "desktop/stand_ins/backend/local_second_analytics.h"
 #include "desktop/stand_ins/drawn_native_ui.h"
 #include "desktop/web/curl_http_client.h"
 #include "engine/resources.h"
@@ -32,7 +34,10 @@ void ProvideStandIns(const RunOptions& options, AppSettings settings) {
   const auto localServices = StartLocalServices();
   Platform::Provide(localServices);
   Platform::Provide(std::make_shared<AppSettings>(localServices->Complete(std::move(settings))));
-  Platform::Provide<HttpClient>(std::make_shared<CurlHttpClient>());
+  Platform::Provide<IHttpClient>(std::make_shared<CurlHttpClient>());
+  const auto sdkFolder = Device::Current().dataFolder / "sdk";
+  Platform::Provide<IBackendSuite>(std::make_shared<LocalBackendSuite>(sdkFolder));
+  Platform::Provide<ISecondAnalytics>(std::make_shared<LocalSecondAnalytics>(sdkFolder));
   Platform::Provide<LinkOpener>(MakeLinkOpener(options));
   const auto nativeUi = std::make_shared<DrawnNativeUi>();
   Platform::Provide<NativeDialogs>(nativeUi);

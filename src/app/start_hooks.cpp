@@ -1,5 +1,6 @@
 #include "app/start_hooks.h"
 
+#include "data/backend/firebase_manager.h"
 #include "engine/core/log.h"
 #include "foundation/entry_point.h"
 #include "localization/text_table.h"
@@ -12,6 +13,7 @@ using StartHook = void (*)();
 constexpr StartHook kStartHooks[] = {
     EntryPoint::Init,
     TextTable::Rebuild,
+    FirebaseManager::Init,
 };
 
 }  // namespace

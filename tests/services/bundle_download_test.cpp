@@ -5,6 +5,7 @@
 #include "content/load_ab_controller.h"
 #include "data/config/config_manager.h"
 #include "data/save/data_controller.h"
+#include "foundation/main_thread.h"
 #include "services/online_device.h"
 #include "support/full_disk.h"
 #include "support/level_bundle.h"
@@ -27,6 +28,7 @@ class BundleDownloadThreads : public testing::Test {
       device.Put(fmt::format("Android/n/{}", level), LevelBundle(std::to_string(level)));
     }
     ConfigManager::LevelOrderConfig().TryParse(R"({"levels": [)" + entries + "]}");
+    MainThread::Instance().Init();
     content.Init();
   }
 
@@ -61,7 +63,8 @@ TEST_F(BundleDownloadThreads, ALevelIsDownloadedOnceAndParsed) {
   AssetBundleManager::Unload(entry, false);
 
   bool preloaded = false;
-  content.DownloadLevelAsync(4, {}, Record(), [&] { preloaded = true; }, false);
+  content.DownloadLevelAsync(
+      4, {}, Record(), [&] { preloaded = true; }, false);
   EXPECT_THAT(DownloadedLevels(), IsEmpty());
   EXPECT_TRUE(preloaded);
   EXPECT_THAT(outcomes, ElementsAre(true, true));
@@ -150,7 +153,8 @@ TEST_F(BundleDownloadThreads, ForcedDemandsGoRightBehindTheRunningRequest) {
   Demand(9);
   Demand(5);
   Demand(2);
-  content.DownloadLevelAsync(10, {}, [](bool) { throw std::logic_error("listener"); }, {}, false);
+  content.DownloadLevelAsync(
+      10, {}, [](bool) { throw std::logic_error("listener"); }, {}, false);
   EXPECT_THAT(DownloadedLevels(), ElementsAre(2, 10, 5, 9, 3, 4, 6));
   EXPECT_THAT(outcomes, ElementsAre(true, true, true));
   EXPECT_EQ(device.TakeExceptions().size(), 1u);

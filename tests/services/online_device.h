@@ -19,13 +19,13 @@ namespace lookwell {
 // their bucket.
 class OnlineDevice : public TestDevice {
  public:
-  struct Disk : FreeSpace {
+  struct Disk : IFreeSpace {
     std::int64_t FreeMegabytes() const override { return freeMegabytes; }
     std::int64_t freeMegabytes = 1000;
   };
 
   OnlineDevice() { Connect(); }
-  // Quits while the services, which read the game's clock, are still there.
+  // Stops the services while the bucket that they read is still there.
   ~OnlineDevice() { TestDevice::Restart(); }
 
   void Restart() {
@@ -68,14 +68,17 @@ class OnlineDevice : public TestDevice {
     Platform::Provide(std::make_shared<services::LocalServices>(services::LocalServices::Options{
         .objects = [this](std::string_view key) { return Find(std::string(key)); },
         .cacheBytes = 0,
-        .now = [] { return std::chrono::system_clock::from_time_t(Clock::UtcNow().ToUnixSeconds()); }}));
+        .now =
+            [] {
+              return std::chrono::system_clock::from_time_t(Clock::UtcNow().ToUnixSeconds());
+            }}));
     Platform::Provide(std::make_shared<AppSettings>(Services().Complete()));
-    Platform::Provide<HttpClient>(std::make_shared<CurlHttpClient>());
-    Platform::Provide<FreeSpace>(disk);
+    Platform::Provide<IHttpClient>(std::make_shared<CurlHttpClient>());
+    Platform::Provide<IFreeSpace>(disk);
     const auto suite = std::make_shared<LocalBackendSuite>(Folder() / "sdk");
     backend = suite.get();
-    Platform::Provide<BackendSuite>(suite);
-    Platform::Provide<SecondAnalytics>(std::make_shared<LocalSecondAnalytics>(Folder() / "sdk"));
+    Platform::Provide<IBackendSuite>(suite);
+    Platform::Provide<ISecondAnalytics>(std::make_shared<LocalSecondAnalytics>(Folder() / "sdk"));
   }
 
   std::optional<std::string> Find(const std::string& key) {

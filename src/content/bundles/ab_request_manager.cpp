@@ -65,13 +65,14 @@ void AbRequestManager::Init(BaseAbRequest::ServicePtr service) {
 void AbRequestManager::PreloadLevels(int from) {
   if (!canPreloadLevels) return;
   // Written so that no number from a save or a month file overflows.
-  const int last = std::min(from, ConfigManager::NormalLevelsCount() - kPreloadedLevels) +
-                   kPreloadedLevels;
+  const int last =
+      std::min(from, ConfigManager::NormalLevelsCount() - kPreloadedLevels) + kPreloadedLevels;
   for (int previous = from; previous < last; ++previous) {
     const int level = previous + 1;
     const auto key = LevelAbRequest::GetKey(level);
     if (Shared().Downloaded.contains(key)) continue;
-    LoadLevel(level, {}, {}, [key] { Shared().Downloaded.insert(key); }, false);
+    LoadLevel(
+        level, {}, {}, [key] { Shared().Downloaded.insert(key); }, false);
   }
 }
 

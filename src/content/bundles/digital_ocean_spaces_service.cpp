@@ -48,26 +48,33 @@ void DigitalOceanSpacesService::CreateDirectoriesForAssetBundles() const {
   }
 }
 
-Task<> DigitalOceanSpacesService::DownloadAssetBundleAsync(const std::string& key, const fs::path& file,
-                                         const ProgressHandler&, Completion done,
-                                         CancellationToken) const {
+Task<> DigitalOceanSpacesService::DownloadAssetBundleAsync(const std::string& key,
+                                                           const fs::path& file,
+                                                           const ProgressHandler&, Completion done,
+                                                           CancellationToken) const {
   std::error_code ignored;
   if (Files::Exists(file)) fs::remove(file, ignored);
   return Download(key, file, std::move(done), "###1 {0}{1}");
 }
 
-Task<> DigitalOceanSpacesService::DownloadBonusLevelAssetBundle(const std::string& key, const ProgressHandler&,
-                                              Completion done, CancellationToken) const {
+Task<> DigitalOceanSpacesService::DownloadBonusLevelAssetBundle(const std::string& key,
+                                                                const ProgressHandler&,
+                                                                Completion done,
+                                                                CancellationToken) const {
   return Download(key, PathOfKey(BonusAssetBundleDir, key), std::move(done), "###2 {0}{1}");
 }
 
-Task<> DigitalOceanSpacesService::DownloadDailyLevelAssetBundle(const std::string& key, const ProgressHandler&,
-                                              Completion done, CancellationToken) const {
+Task<> DigitalOceanSpacesService::DownloadDailyLevelAssetBundle(const std::string& key,
+                                                                const ProgressHandler&,
+                                                                Completion done,
+                                                                CancellationToken) const {
   return Download(key, PathOfKey(DailyAssetBundleDir, key), std::move(done),
                   "### {1} DigitalOceanSpacesService");
 }
 
-std::string DigitalOceanSpacesService::GeneratePreSignedURL(const std::string& key) { return SignedAddressOf(key); }
+std::string DigitalOceanSpacesService::GeneratePreSignedURL(const std::string& key) {
+  return SignedAddressOf(key);
+}
 
 Task<bool> DigitalOceanSpacesService::GetRequest(std::string url, fs::path file, std::string key) {
   WebRequest request({.url = std::move(url), .maxReplyBytes = BundleFile::kMaxFileBytes});

@@ -18,14 +18,14 @@ struct FetchState {
   Event<bool> loaded;
 };
 
-RemoteConfig& Remote() { return Platform::Get<BackendSuite>().Remote(); }
+IRemoteConfig& Remote() { return Platform::Get<IBackendSuite>().Remote(); }
 
-void LogFailure(const RemoteConfig::FetchInfo& fetch) {
-  if (fetch.status == RemoteConfig::FetchStatus::Pending) {
+void LogFailure(const IRemoteConfig::FetchInfo& fetch) {
+  if (fetch.status == IRemoteConfig::FetchStatus::Pending) {
     Log::Info("[Firebase] Latest Fetch call still pending.");
-  } else if (fetch.reason == RemoteConfig::FailureReason::Throttled) {
+  } else if (fetch.reason == IRemoteConfig::FailureReason::Throttled) {
     Log::Info("[Firebase] Fetch throttled until {}", fetch.throttledEndTime.Format(kTimeFormat));
-  } else if (fetch.reason == RemoteConfig::FailureReason::Error) {
+  } else if (fetch.reason == IRemoteConfig::FailureReason::Error) {
     Log::Info("[Firebase] Fetch failed for unknown reason");
   }
 }
@@ -51,7 +51,7 @@ Task<> FirebaseConfig::LoadAsync() {
   }
 
   const auto outcome = Remote().LastFetch();
-  if (outcome.status == RemoteConfig::FetchStatus::Success) {
+  if (outcome.status == IRemoteConfig::FetchStatus::Success) {
     ActivateAndApply();
   } else {
     LogFailure(outcome);

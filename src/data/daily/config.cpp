@@ -86,6 +86,8 @@ Config& Config::Instance() { return ProcessState<LoadedConfig>().config; }
 
 Config::CalendarState& Config::Calendar() { return ProcessState<CalendarState>(); }
 
+int Config::ClampStages(int stages) { return std::clamp(stages, 0, LevelStages()); }
+
 void Config::UpdateStartMonth(int startMonth) {
   Instance()._startMonth = static_cast<MonthName>(startMonth);
   const bool hasName = startMonth >= 1 && startMonth <= 12;

@@ -35,8 +35,18 @@ struct TextAsset {
 class Config {
  public:
   enum class MonthName {
-    January = 1, February, March, April, May, June,
-    July, August, September, October, November, December
+    January = 1,
+    February,
+    March,
+    April,
+    May,
+    June,
+    July,
+    August,
+    September,
+    October,
+    November,
+    December
   };
 
   // What the calendar's screens tell each other.
@@ -58,6 +68,7 @@ class Config {
   static CalendarState& Calendar();
 
   static int LevelStages() { return Instance()._levelStages; }
+  static int ClampStages(int stages);
   static const std::string& DataDirectoryName() { return Instance()._dataDirectoryName; }
   static const std::string& UrlFormat() { return Instance()._urlFormat; }
   static int StartYear() { return Instance()._startYear; }

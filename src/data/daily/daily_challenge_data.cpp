@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "data/daily/daily_rules.h"
+#include "data/daily/config.h"
 #include "data/save/data_controller.h"
 #include "engine/core/process_state.h"
 #include "engine/time/clock.h"
@@ -70,7 +70,7 @@ DailyLevelViewData DailyChallengeData::GetDailyLevel(const DailyLevel& level) {
 void DailyChallengeData::SetDailyLevelProgress(int year, int month, int day, int completeStages,
                                                bool isStarted) {
   const Year key{year, month, day};
-  const DailyLevelInfoModel info{DailyRules::ClampStages(completeStages), isStarted};
+  const DailyLevelInfoModel info{Config::ClampStages(completeStages), isStarted};
   if (auto* entry = FindEntry(Data().NewDays, &DailyDayData::year, key)) {
     entry->infoModel = info;
   } else {

@@ -2,13 +2,13 @@
 
 #include <fmt/core.h>
 
+#include "data/daily/config.h"
 #include "data/daily/daily_level_view_data.h"
-#include "data/daily/daily_rules.h"
 
 namespace lookwell {
 
 DailyLevel::DailyLevel(int year, int month, int day, int stage)
-    : Year(year), Month(month), Day(day), InfoModel{DailyRules::ClampStages(stage)} {}
+    : Year(year), Month(month), Day(day), InfoModel{Config::ClampStages(stage)} {}
 
 DailyLevel::DailyLevel(const DailyLevelViewData& view)
     : DailyLevel(view.Year, view.Month, view.Day, view.CompletedStages) {}

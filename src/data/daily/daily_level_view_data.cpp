@@ -2,13 +2,13 @@
 
 #include <tuple>
 
-#include "data/daily/daily_rules.h"
+#include "data/daily/config.h"
 
 namespace lookwell {
 namespace {
 
 bool HasCome(int year, int month, int day) {
-  const DateTime today = DailyRules::CurrentDate();
+  const DateTime today = Config::CurrentDate();
   return std::tuple(year, month, day) <= std::tuple(today.Year(), today.Month(), today.Day());
 }
 
@@ -19,13 +19,13 @@ DailyLevelViewData::DailyLevelViewData(int year, int month, int day,
     : Year(year),
       Month(month),
       Day(day),
-      CompletedStages(DailyRules::ClampStages(info.CompletedStages)),
+      CompletedStages(Config::ClampStages(info.CompletedStages)),
       IsStarted(info.IsStarted),
       AvailableDay(HasCome(year, month, day)) {}
 
 DailyLevelViewData::DailyLevelViewData(const DailyLevel& level)
     : DailyLevelViewData(level.Year, level.Month, level.Day, level.InfoModel) {}
 
-bool DailyLevelViewData::Completed() const { return CompletedStages >= DailyRules::LevelStages(); }
+bool DailyLevelViewData::Completed() const { return CompletedStages >= Config::LevelStages(); }
 
 }  // namespace lookwell

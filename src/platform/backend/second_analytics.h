@@ -6,9 +6,9 @@
 namespace lookwell {
 
 // The analytics SDK that gets the game's events besides the back-end suite. Main thread only.
-class SecondAnalytics {
+class ISecondAnalytics {
  public:
-  virtual ~SecondAnalytics() = default;
+  virtual ~ISecondAnalytics() = default;
 
   virtual std::string LibraryVersion() const = 0;
 

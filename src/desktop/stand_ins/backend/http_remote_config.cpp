@@ -55,7 +55,8 @@ HttpRemoteConfig::Values HttpRemoteConfig::ReadValues(const std::string& text) {
   if (!json.is_object()) throw JsonError("the remote values are no JSON object");
   Values values;
   for (const auto& [key, value] : json.items()) {
-    if (!value.is_null()) values[key].text = value.is_string() ? value.get<std::string>() : value.dump();
+    if (!value.is_null())
+      values[key].text = value.is_string() ? value.get<std::string>() : value.dump();
   }
   return values;
 }
