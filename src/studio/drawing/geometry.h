@@ -17,6 +17,7 @@ struct Point {
 inline Point operator+(Point a, Point b) { return {a.x + b.x, a.y + b.y}; }
 inline Point operator-(Point a, Point b) { return {a.x - b.x, a.y - b.y}; }
 inline Point operator*(Point a, double factor) { return {a.x * factor, a.y * factor}; }
+inline double Length(Point a) { return std::hypot(a.x, a.y); }
 inline Point Polar(double radians, double length) {
   return {std::cos(radians) * length, std::sin(radians) * length};
 }

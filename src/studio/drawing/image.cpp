@@ -53,6 +53,18 @@ Color Image::At(int x, int y) const {
   return Color(pixel).Faded((pixel >> 24) / 255.0);
 }
 
+Color Image::MeanColor() const {
+  constexpr int kStepPixels = 4;
+  Color mean;
+  int count = 0;
+  for (int y = 0; y < height; y += kStepPixels) {
+    for (int x = 0; x < width; x += kStepPixels) {
+      if (Row(y)[x] >> 24 == 255) mean = mean.Mixed(Row(y)[x], 1.0 / ++count);
+    }
+  }
+  return mean;
+}
+
 std::string Image::ToPng() const {
   std::vector<uint32_t> straight(Row(0), Row(height));
   for (uint32_t& pixel : straight) pixel = Straight(pixel);

@@ -20,6 +20,8 @@ class Image {
   uint32_t* Row(int y) { return pixels + static_cast<size_t>(y) * width; }
   const uint32_t* Row(int y) const { return pixels + static_cast<size_t>(y) * width; }
   Color At(int x, int y) const;
+  // The average colour of what is opaque.
+  Color MeanColor() const;
   cairo_surface_t* Surface() const { return surface.get(); }
 
   // Straight alpha, with colour bled into the transparent pixels so that scaling leaves no fringe.

@@ -43,6 +43,11 @@ void Pen::Draw(const Image& image, Rect into, double alpha) {
   cairo_restore(cr);
 }
 
+void Pen::Stencil(const Image& image, Point corner, Color color) {
+  Dip(color);
+  cairo_mask_surface(context.get(), image.Surface(), corner.x, corner.y);
+}
+
 void Pen::Fit(const Image& image, Rect into) {
   const double scale = std::min(into.w / image.Width(), into.h / image.Height());
   Draw(image, Rect::Around(into.Centre(), image.Width() * scale, image.Height() * scale));

@@ -41,6 +41,8 @@ class Pen {
   // Fills the shape grown by `radius`, which rounds its corners.
   void FillRounded(const Shape& shape, const Paint& paint, double radius);
   void Draw(const Image& image, Rect into, double alpha = 1);
+  // Paints the image's outline in one colour, pixel for pixel.
+  void Stencil(const Image& image, Point corner, Color color);
   // Draws the image as large as it fits, in the middle of `into`.
   void Fit(const Image& image, Rect into);
 

@@ -47,22 +47,25 @@ Shape& Shape::Add(const Shape& other) {
   return *this;
 }
 
-Shape Shape::Moved(double dx, double dy) const {
-  Shape moved = *this;
-  for (Segment& s : moved.segments) {
-    for (Point* p : {&s.to, &s.control1, &s.control2}) *p = *p + Point{dx, dy};
+Shape Shape::Mapped(const std::function<Point(Point)>& map) const {
+  Shape mapped = *this;
+  for (Segment& segment : mapped.segments) {
+    segment.to = map(segment.to);
+    if (segment.verb != Verb::Curve) continue;
+    segment.control1 = map(segment.control1);
+    segment.control2 = map(segment.control2);
   }
-  return moved;
+  return mapped;
+}
+
+Shape Shape::Moved(double dx, double dy) const {
+  return Mapped([&](Point p) { return p + Point{dx, dy}; });
 }
 
 Shape Shape::Turned(Point pivot, double radians) const {
-  Shape turned = *this;
-  for (Segment& s : turned.segments) {
-    for (Point* p : {&s.to, &s.control1, &s.control2}) {
-      *p = pivot + Polar(radians, p->x - pivot.x) + Polar(radians + kPi / 2, p->y - pivot.y);
-    }
-  }
-  return turned;
+  return Mapped([&](Point p) {
+    return pivot + Polar(radians, p.x - pivot.x) + Polar(radians + kPi / 2, p.y - pivot.y);
+  });
 }
 
 Shape Box(Rect rect, double radius) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "studio/drawing/geometry.h"
@@ -26,6 +27,7 @@ class Shape {
   Shape& Close();
   Shape& Add(const Shape& other);
 
+  Shape Mapped(const std::function<Point(Point)>& map) const;
   Shape Moved(double dx, double dy) const;
   Shape Turned(Point pivot, double radians) const;
   const std::vector<Segment>& Segments() const { return segments; }

@@ -1,0 +1,140 @@
+#include "studio/level/level.h"
+
+#include <stdexcept>
+
+#include "studio/scene/play_area.h"
+#include "studio/themes/themes.h"
+
+namespace lookwell::studio {
+namespace {
+
+constexpr double kPixelsPerUnit = 1.5;
+constexpr double kMinTapCanvasUnits = 72;
+constexpr double kMinVisibleShare = 0.93;
+constexpr double kMinDistinctShare = 0.55;
+constexpr int kMinObjects = 150;
+constexpr int kMaxAttempts = 40;
+
+double Size(const Object& object) { return std::sqrt(object.box.w * object.box.h); }
+
+// How far the object's colour is from that of the two nearest objects, on average.
+double Oddness(Scene& scene, const Object& object) {
+  std::vector<std::pair<double, char32_t>> nearest;
+  for (const Object& other : scene.objects) {
+    if (other.order == object.order) continue;
+    nearest.emplace_back(Length(other.box.Centre() - object.box.Centre()), other.emoji);
+  }
+  std::ranges::partial_sort(nearest, nearest.begin() + 2);
+  const Color color = scene.dealer.ColorOf(object.emoji);
+  return (Distance(color, scene.dealer.ColorOf(nearest[0].second)) +
+          Distance(color, scene.dealer.ColorOf(nearest[1].second))) /
+         2;
+}
+
+// Higher for what catches the eye; the objects of a picture span about 1.
+double Ease(Scene& scene, const Cutout& cutout) {
+  return std::min(Size(cutout.object) / scene.ObjectSize(), 1.3) + 0.5 * cutout.distinctShare +
+         2 * Oddness(scene, cutout.object) - std::abs(cutout.object.tiltRadians);
+}
+
+// Takes up to `count` fair cutouts that suit the difficulty and are spread over the picture.
+std::vector<Cutout> ChooseItems(Scene& scene, Painting& painting, size_t count) {
+  constexpr double kMinSize = 34;
+  constexpr size_t kOpeners = 2;
+  const Rect frame{0, 0, 1.0 * painting.picture.Width(), 1.0 * painting.picture.Height()};
+  const Rect middle = frame.Inset(frame.w * 0.22, frame.h * 0.22);
+  const double evenSpacing = std::sqrt(frame.w * frame.h / count);
+
+  struct Candidate {
+    Cutout* cutout;
+    double ease;
+    double spacing;
+  };
+  std::vector<Candidate> candidates;
+  for (Cutout& cutout : painting.cutouts) {
+    if (cutout.visibleShare >= kMinVisibleShare && cutout.distinctShare >= kMinDistinctShare &&
+        Size(cutout.object) >= kMinSize) {
+      candidates.push_back({&cutout, Ease(scene, cutout), evenSpacing});
+    }
+  }
+  std::vector<Cutout> items;
+  while (items.size() < count && !candidates.empty()) {
+    const auto merit = [&](const Candidate& c) {
+      const double spread = 1.5 * c.spacing / evenSpacing;
+      // The tutorial points at the first two items and zooms in on the second.
+      if (items.size() < kOpeners) return c.ease + spread + 10 * middle.Contains(c.cutout->tapArea);
+      return c.ease * (1 - 2 * scene.difficulty) + spread;
+    };
+    items.push_back(std::move(*std::ranges::max_element(candidates, {}, merit)->cutout));
+    const Rect taken = items.back().tapArea;
+    std::erase_if(candidates,
+                  [&](const Candidate& c) { return c.cutout->tapArea.Overlap(taken) > 0; });
+    for (Candidate& c : candidates) {
+      c.spacing = std::min(c.spacing, Length(c.cutout->tapArea.Centre() - taken.Centre()));
+    }
+  }
+  return items;
+}
+
+Level ListObjects(Scene& scene, EmojiFont& font, const Recipe& recipe,
+                  const std::function<bool(const Object&)>& listable) {
+  const int minTapPixels = std::ceil(kMinTapCanvasUnits * recipe.span * kPixelsPerUnit);
+  Painting painting = PaintScene(scene, font, kPixelsPerUnit, minTapPixels, listable);
+  std::vector<Cutout> items = ChooseItems(scene, painting, recipe.itemCount);
+  return {std::move(painting.picture), std::move(items), scene.objects};
+}
+
+Level ListSingles(Scene& scene, EmojiFont& font, const Recipe& recipe) {
+  std::map<char32_t, int> appearances;
+  for (const Object& object : scene.objects) ++appearances[FamilyOf(object.emoji)];
+  return ListObjects(scene, font, recipe, [&](const Object& object) {
+    const char32_t family = FamilyOf(object.emoji);
+    return appearances[family] == 1 && !scene.depictedFamilies.contains(family);
+  });
+}
+
+// Tries copies in more places than needed, then gives the spare places back to their objects.
+Level ListCopies(Scene& scene, EmojiFont& font, const Recipe& recipe) {
+  constexpr int kTrialShare = 3;
+  const char32_t emoji = recipe.copiesOf;
+  const auto isCopy = [&](const Object& object) { return object.emoji == emoji; };
+  std::erase_if(scene.objects,
+                [&](const Object& o) { return FamilyOf(o.emoji) == FamilyOf(emoji); });
+  const std::vector<Object> staged = scene.objects;
+
+  for (Object& object : scene.objects) {
+    const double size = std::min(std::max(object.box.w, object.box.h), scene.ObjectSize());
+    const bool roomy = Size(object) < 1.2 * scene.ObjectSize();
+    if (!roomy || object.pose == Pose::Flying || scene.chance.Below(kTrialShare)) continue;
+    const Order order = object.order;
+    object = scene.Offer(std::u32string(1, emoji), object.box.At(0.5, 1), size, size, object.pose);
+    object.order = order;
+  }
+  const Level trial = ListObjects(scene, font, recipe, isCopy);
+  scene.objects = staged;
+  for (const Cutout& item : trial.items) {
+    *std::ranges::find(scene.objects, item.object.order, &Object::order) = item.object;
+  }
+  return ListObjects(scene, font, recipe, isCopy);
+}
+
+}  // namespace
+
+Level MakeLevel(const Recipe& recipe, EmojiFont& font) {
+  const Rect bounds{0, 0, kPlayArea.w * recipe.span, kPlayArea.h * recipe.span};
+  const double singleShare = recipe.itemCount > 15 ? 0.7 : 0.45;
+  for (int attempt = 0; attempt < kMaxAttempts; ++attempt) {
+    Scene scene(font, recipe.seed + "#" + std::to_string(attempt), bounds, recipe.difficulty,
+                singleShare);
+    if (recipe.copiesOf) scene.dealer.Withhold(recipe.copiesOf);
+    recipe.theme->stage(scene);
+    if (scene.depictedFamilies.contains(FamilyOf(recipe.copiesOf))) continue;
+    if (std::ssize(scene.objects) < kMinObjects) continue;
+    Level level = (recipe.copiesOf ? ListCopies : ListSingles)(scene, font, recipe);
+    if (std::ssize(level.items) == recipe.itemCount) return level;
+  }
+  throw std::runtime_error("The theme " + std::string(recipe.theme->name) +
+                           " has too few fair objects for " + recipe.seed);
+}
+
+}  // namespace lookwell::studio

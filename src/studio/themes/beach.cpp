@@ -1,0 +1,166 @@
+#include "studio/props/buildings.h"
+#include "studio/props/landscape.h"
+#include "studio/props/patterns.h"
+#include "studio/props/people.h"
+#include "studio/props/plants.h"
+#include "studio/props/street_furniture.h"
+#include "studio/themes/themes.h"
+
+namespace lookwell::studio {
+namespace {
+
+constexpr Color kSands[] = {0xf7dfa3, 0xf9e8c2, 0xf3d193};
+constexpr Color kSeas[] = {0x1f8fdc, 0x14a3c9, 0x2b7fd6};
+
+void DrawLighthouseIsland(const Site& site) {
+  const Shape tower = Polygon({{-20, -36}, {-12, -128}, {12, -128}, {20, -36}});
+  site.Fill(Oval({0, 2}, 190, 11), 0xf3dfae);
+  site.Fill(Shape()
+                .Move({-172, 0})
+                .Curve({-90, -20}, {-70, -62}, {10, -46})
+                .Curve({80, -34}, {110, -30}, {172, 0})
+                .Close(),
+            Vertical(site.palette.grass, site.palette.leaves));
+  site.Solid(tower, kWhite);
+  site.Within(tower).Fill(Bands({-20, -128, 40, 92}, 36), 0xe8504f);
+  site.Solid(Box({-10, -146, 20, 18}), kLamplight);
+  site.Solid(Polygon({{-16, -146}, {0, -162}, {16, -146}}).Add(Box({-18, -130, 36, 5})), 0xe8504f);
+  site.Put(U"🏠⛺🛖", {76, -14}, Pose::Standing, 46);
+  site.Put(U"🐐🦩🗿🐄", {-78, -10}, Pose::Standing, 42);
+}
+
+void PaintSea(Scene& scene, Rect sea) {
+  const Site site(scene);
+  const Color deep = scene.chance.Pick(kSeas), shallow = 0x74e0dc;
+  site.Fill(Box({0, sea.y, sea.w, 90}), Vertical(deep.Lighter(0.15), deep));
+  for (double y = sea.y + 40; y < sea.Bottom(); y += 56) {
+    const Color water = deep.Mixed(shallow, std::pow((y - sea.y) / sea.h, 1.5));
+    site.Fill(Rolling(scene.chance, {0, y, sea.w, 130}, 190, 8),
+              Vertical(water.Lighter(0.08), water.Darker(0.05)));
+  }
+  Shape crests;
+  for (int n = sea.w * sea.h / 7000; n > 0; --n) {
+    const Point at = sea.At(scene.chance.Between(0, 1), scene.chance.Between(0.06, 1));
+    crests.Move(at)
+        .Bend(at + Point{9, 6}, at + Point{16, -1})
+        .Bend(at + Point{23, 6}, at + Point{32, 0});
+  }
+  site.Stroke(crests, kWhite.Faded(0.4), 2);
+}
+
+void PaintSand(Scene& scene, Rect beach) {
+  const Site site(scene);
+  const Color sand = scene.chance.Pick(kSands);
+  const Shape shore = Rolling(scene.chance, beach.Inset(0, -1), 520, 26);
+  site.Fill(shore.Moved(0, -26), kWhite.Faded(0.3));
+  site.Fill(shore.Moved(0, -11), kWhite);
+  site.Fill(shore, sand.Darker(0.12));
+  site.Fill(shore.Moved(0, 22), Vertical(sand.Lighter(0.15), sand.Mixed(0xe8b46a, 0.3)));
+  site.Fill(Speckles(scene.chance, beach.Inset(0, 30).Moved(0, 40), 30, 2.4), sand.Darker(0.16));
+}
+
+Piece Pier(double length) {
+  return {length, 150, [=](const Site& site) {
+            const Color wood = site.palette.wood;
+            const Rect deck{-length / 2, -84, length, 44};
+            for (double x = deck.x + 20; x < deck.Right(); x += 80) {
+              site.Stroke(Oval({x, -3}, 17, 5), kWhite.Faded(0.6), 2);
+              site.Solid(Box(Rect::Standing({x, -2}, 14, 104), 5), wood.Darker(0.2));
+            }
+            site.Solid(Box(deck.Moved(0, 9), 3), wood.Darker(0.1));
+            site.Solid(Box(deck, 3), wood.Lighter(0.35));
+            site.Fill(Stripes(deck, 20, 0.08), wood.Darker(0.1));
+            site.Row(U"🎣🪣⚓🦩🐈🧺🔭🧰🐧🚲🛢🧳📦🏮",
+                     {deck.x + 6, -126, length - 12, 72});
+          }};
+}
+
+Piece Sandcastle() {
+  return {
+      170, 160, [](const Site& site) {
+        const Color sand = 0xe9bb6c;
+        const auto tower = [&](double x, double width, double height) {
+          const Rect body = Rect::Standing({x, -6}, width, height);
+          site.Solid(
+              Box(body).Add(Stripes({body.x - 3, body.y - 9, width + 6, 12}, width / 3, 0.62)),
+              sand);
+          site.Fill(Arch(Rect::Around(body.At(0.5, 0) + Point{0, 20}, 9, 15)), sand.Darker(0.4));
+        };
+        site.Solid(Oval({0, -8}, 84, 15), sand.Lighter(0.2));
+        site.Stroke(Line({{0, -110}, {0, -156}}), kIron, 2);
+        site.Solid(Polygon({{1, -156}, {30, -146}, {1, -136}}), site.Accent());
+        tower(0, 46, 104);
+        tower(0, 84, 46);
+        for (double x : {-52, 52}) tower(x, 36, 68);
+        site.Fill(Arch({-13, -40, 26, 34}), sand.Darker(0.4));
+      }};
+}
+
+Piece Surfboards() {
+  return {130, 160, [](const Site& site) {
+            site.Shadow({0, -2}, 60, 8);
+            for (double lean : {-0.1, 0.02, 0.13}) {
+              const Point foot{lean * 320, 0},
+                  tip = foot + Polar(lean - kPi / 2, site.chance.Between(138, 158));
+              site.Solid(Leaf(foot, tip, 40), site.Accent());
+              site.Fill(Leaf(foot, tip, 11), kCream);
+            }
+          }};
+}
+
+Piece Swimmer() {
+  return {100, 100, [](const Site& site) {
+            site.scene.Depicts(U"🛟");
+            const Color color = site.Accent();
+            site.Stroke(Oval({0, -16}, 56, 17), kWhite.Faded(0.55), 2.5);
+            site.Rod(Oval({0, -24}, 33, 11), color, 15);
+            DrawPerson(site.At({0, 16}, 0.72).Within(Box({-80, -200, 160, 150})), Stance::Cheering);
+            site.Rod(Shape().Arc({0, -24}, 33, 11, 0.1, kPi - 0.1), color, 15);
+            site.Stroke(Shape().Arc({0, -28}, 33, 11, 1.7, 2.6), kWhite.Faded(0.6), 3);
+          }};
+}
+
+Piece BeachHut() {
+  return Hut(136, 200, [](const Site& site) {
+    site.Solid(Box({-41, -72, 82, 5}), kCream);
+    site.Put(U"🩱🩳👒🤿🧴🕶📻", {0, -72}, Pose::Standing, 52);
+    site.Put(kSports + U"🪣🧺🩴", {0, -2});
+  });
+}
+
+}  // namespace
+
+void StageBeach(Scene& scene) {
+  Chance& chance = scene.chance;
+  const double width = scene.bounds.w, height = scene.bounds.h;
+  const double horizon = height * chance.Between(0.14, 0.19),
+               shore = height * chance.Between(0.4, 0.48);
+  PaintSky(scene, horizon);
+  PaintSea(scene, {0, horizon, width, shore - horizon});
+  DrawLighthouseIsland(
+      Site(scene).At({width * chance.Between(0.15, 0.85), horizon + 8}).Mirrored(chance.Odds(0.5)));
+  PaintSand(scene, {0, shore, width, height - shore});
+
+  const Things picnic = kFruit + kDrinks + U"🥪🍕🌭🍩🧺";
+  const Things belongings =
+      U"👒🕶🧴🩴📻📷📖🎧🧢👜🎒📱🧸🪭🎸🎲🔑⌚🪇🩱🧦";
+  const Ground sand(scene, {0, shore + 60, width, height - shore - 72}, 0.86, 1.04);
+  sand.Arrange({Stall(kSweets + kDrinks + U"🍍🍉🥥🍟🍔"), ShadedBlanket(belongings),
+                Palm(), ShadedBlanket(picnic)});
+  sand.Arrange({chance.Pick({BeachHut(), Handcart(kSweets)}), Sandcastle(), Blanket(belongings),
+                Blanket(picnic), chance.Pick({BeachHut(), Surfboards(), Palm()}),
+                Carrier(U"🍦🐚🪁🏐🦀🍉"), Person(Stance::Waving)});
+  sand.Arrange({Blanket(belongings + picnic), Person(Stance::Cheering)});
+  sand.Scatter(kShoreFinds + kSports + U"🐕🐢🦩🐌🚜🦖🌺🏺👑🧭", 52);
+
+  const Ground sea(scene, {0, horizon + 62, width, shore - horizon - 104}, 0.72, 0.95);
+  const double pier = chance.Between(300, 460);
+  if (chance.Odds(0.75))
+    sea.Place(Pier(pier),
+              {chance.Pick({pier * 0.42, width - pier * 0.42}), shore - chance.Between(60, 110)});
+  sea.Arrange({Swimmer()}, 3);
+  sea.Scatter(kSeaLife + kBoats + U"🦆🦢🧜", 34, Pose::Floating);
+  Ground(scene, {0, 70, width, horizon - 110}, 0.85, 0.75).Scatter(kFliers, 8, Pose::Flying);
+}
+
+}  // namespace lookwell::studio

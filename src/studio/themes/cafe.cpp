@@ -1,0 +1,47 @@
+#include "studio/props/furniture.h"
+#include "studio/props/people.h"
+#include "studio/props/room.h"
+#include "studio/props/street_furniture.h"
+#include "studio/themes/themes.h"
+
+namespace lookwell::studio {
+
+void StageCafe(Scene& scene) {
+  Chance& chance = scene.chance;
+  const Site site(scene);
+  const double floorDepth = scene.bounds.h - chance.Between(560, 650);
+  const Room room = PaintRoom(site, scene.bounds, floorDepth, scene.Accent().Lighter(0.6),
+                              chance.Odds(0.65) ? Flooring::Tiles : Flooring::Planks);
+  const Things cakes = kSweets + kBakery,
+               served = kMeals + kDrinks + kBakery + U"🌹🕯📱🧂🕶🥄📰🔑";
+
+  std::vector<Piece> pieces{Bookcase(210, 3, kPantry + kOrnaments), Fireplace(kOrnaments),
+                            Dresser(kDrinks + kPantry), Sofa(kAccessories + U"🐈🎸📚")};
+  chance.Shuffle(pieces);
+  pieces.insert(pieces.begin(),
+                Counter(chance.Between(420, 560), cakes, kDrinks + kFruit + U"🛎"));
+  pieces.push_back(Houseplant());
+  const Rect wall = room.wall;
+  std::vector<Fitting> fittings{Window(kFlowers + U"🌵🐈🕯"),
+                                Shelves(kPantry + kOrnaments + kDrinks), Chalkboard(kMeals)};
+  chance.Shuffle(fittings);
+  fittings.push_back(Pictures(kFruit + kVegetables));
+  FurnishWall(scene, {wall.x, 66, wall.w, wall.h - 66}, pieces, fittings);
+  if (chance.Odds(0.5)) {
+    DrawAwning(site, {-20, -4, scene.bounds.w + 40, 40}, scene.Accent());
+  } else {
+    for (double x = 130; x < scene.bounds.w; x += 205)
+      DrawPendantLamp(site, {x, 0}, chance.Between(8, 26));
+  }
+
+  const auto guest = [](const Site& chair) { DrawPerson(chair.At({0, -4}), Stance::Standing); };
+  const Ground floor(scene, room.floor, 0.92, 1.06);
+  floor.Arrange({LongTable(chance.Between(300, 380), kFruit + kVegetables + cakes)});
+  floor.Arrange({RoundTable(served, guest)}, 5);
+  floor.Arrange({Trolley(cakes), Carrier(kMeals), Crate(kFruit + kVegetables), SideTable(served),
+                 Houseplant(), Barrel(kPantry)});
+  floor.Scatter(
+      kAccessories + U"🐈🐕🐁🧹🪣🧳🛴🎻🧸🛍🎁⚽🧶🚂📦🛹🐢", 22);
+}
+
+}  // namespace lookwell::studio
