@@ -12,7 +12,7 @@ constexpr double kPixelsPerUnit = 1.5;
 constexpr double kMinTapCanvasUnits = 72;
 constexpr double kMinVisibleShare = 0.93;
 constexpr double kMinDistinctShare = 0.55;
-constexpr int kMinObjects = 150;
+constexpr int kMinObjects = 60;
 constexpr int kMaxAttempts = 40;
 
 double Size(const Object& object) { return std::sqrt(object.box.w * object.box.h); }

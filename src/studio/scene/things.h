@@ -32,10 +32,12 @@ inline constexpr Kind kMeals{
 inline constexpr Kind kDrinks{U"☕🍵🧃🥤🧋🥛🍹🧉🫖🍶"};
 inline constexpr Kind kPantry{U"🍯🫙🥫🧂🧈🫖🥣🏺🧺🥡⚖⏲"};
 inline constexpr Kind kToys{
-    U"🧸🪆🎲🧩🪀🚂🚗🚒🚜🚁🚀🤖🦖🦕🎠🪅🥁⛵🎁🎮🕹🛸🐘🦒🐧🦓🐊🦩🏎🎪♟🦘"
+    U"🧸🪆🎲🧩🪀🚂🚗🚒🚜🚁🚀🤖🦖🦕🎠🪅🥁⛵🎁🎮🕹🛸🐘🦒🐧🦓🐊🦩🏎🎪♟"
+    U"🦘"
     U"🐒"};
 inline constexpr Kind kOrnaments{
-    U"⏰🕰⏳🏆🔮🕯🏺📻📷☎🌵🪴🗿🐚💎👑🔔🪔🔬🔭🗽🦉🗼🛎💐📺🎥⚗"
+    U"⏰🕰⏳🏆🔮🕯🏺📻📷☎🌵🪴🗿🐚💎👑🔔🪔🔬🔭🗽🦉🗼🛎💐📺🎥"
+    U"⚗"
     U"🏮"};
 inline constexpr Kind kStationery{
     U"✏🖍✂📏📎📌📚📒✉🖌🎨🔍🧮💻📱🔦🔑🧲🧭📐💿🎧"};
@@ -60,10 +62,12 @@ inline constexpr Kind kShoreFinds{
     U"🦀🦞🐚🦪🪸⭐⚓🪣🦐🪵🪶🤿🩴🥥🗝💎🦎🗺"};
 inline constexpr Kind kVehicles{U"🚗🚕🚙🚌🚓🚑🚒🚚🚜🛵🛺🏍"};
 inline constexpr Kind kSmileys{
-    U"😀😄😆😂😉😊😍😘😋😜🤩😎🤓😮😴🥰🤗🤔😇🥳🤠🧐🥸😲"
+    U"😀😄😆😂😉😊😍😘😋😜🤩😎🤓😮😴🥰🤗🤔😇🥳🤠🧐🥸"
+    U"😲"
     U"🤭"};
 inline constexpr Kind kMasks{
-    U"🤡👽🤖👹😈🥶🎃🐶🐱🐭🐰🦊🐻🐼🐨🐯🦁🐮🐷🐸🐵🐔🦄🐺🦝🐲"
+    U"🤡👽🤖👹😈🥶🎃🐶🐱🐭🐰🦊🐻🐼🐨🐯🦁🐮🐷🐸🐵🐔🦄🐺🦝"
+    U"🐲"
     U"🌞"};
 
 // Objects that a player could take for one another share a family, named by its first member.
