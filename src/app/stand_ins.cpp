@@ -6,6 +6,9 @@
 #include "desktop/stand_ins/backend/local_backend_suite.h"
 #include "desktop/stand_ins/backend/local_second_analytics.h"
 #include "desktop/stand_ins/drawn_native_ui.h"
+#include "desktop/stand_ins/cloud/folder_cloud_games.h"
+#include "desktop/stand_ins/cloud/folder_native_saved_games.h"
+#include "desktop/stand_ins/disk_free_space.h"
 #include "desktop/web/curl_http_client.h"
 #include "engine/resources.h"
 #include "engine/time/clock.h"
@@ -27,6 +30,19 @@ std::shared_ptr<LinkOpener> MakeLinkOpener(const RunOptions& options) {
   return std::make_shared<SystemLinkOpener>();
 }
 
+void ProvideStorage(const RunOptions& options, const std::filesystem::path& cloudSaveDir) {
+  const std::filesystem::path& dataFolder = Device::Current().dataFolder;
+  const auto freeSpace = std::make_shared<DiskFreeSpace>(dataFolder);
+  freeSpace->overrideMegabytes = options.freeMegabytes;
+  Platform::Provide<IFreeSpace>(freeSpace);
+
+  const CloudFolder cloud(cloudSaveDir.empty() ? dataFolder / "cloud" : cloudSaveDir, dataFolder);
+  Platform::Provide<ICloudGames>(std::make_shared<FolderCloudGames>(cloud));
+  if (options.device == DeviceKind::Ios) {
+    Platform::Provide<INativeSavedGames>(std::make_shared<FolderNativeSavedGames>(cloud));
+  }
+}
+
 }  // namespace
 
 // Services end in the reverse of this order, so each comes after those that it uses.
@@ -42,6 +58,7 @@ void ProvideStandIns(const RunOptions& options, AppSettings settings) {
   const auto nativeUi = std::make_shared<DrawnNativeUi>();
   Platform::Provide<NativeDialogs>(nativeUi);
   Platform::Provide<ReviewService>(nativeUi);
+  ProvideStorage(options, Platform::Get<AppSettings>().cloudSaveDir);
 }
 
 }  // namespace lookwell

@@ -1,8 +1,9 @@
 #include "data/save/storage_utils.h"
 
-#include "engine/core/log.h"
+#include "localization/texts.h"
 #include "platform/free_space.h"
 #include "platform/platform.h"
+#include "ui/native/android_native_ui.h"
 
 namespace lookwell {
 namespace {
@@ -16,6 +17,9 @@ bool StorageUtils::IsStorageFull() {
   return space && space->FreeMegabytes() < kLeastFreeMegabytes;
 }
 
-void StorageUtils::ShowStorageFullPopup() { Log::Warning("[Storage] Storage is full"); }
+void StorageUtils::ShowStorageFullPopup() {
+  NativeUIManager::Instance().ShowNativeDialog(Texts::Error_ErrorLabel(),
+                                               Texts::Error_OutOfMemory());
+}
 
 }  // namespace lookwell
