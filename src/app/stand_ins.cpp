@@ -34,12 +34,12 @@ void ProvideStorage(const RunOptions& options, const std::filesystem::path& clou
   const std::filesystem::path& dataFolder = Device::Current().dataFolder;
   const auto freeSpace = std::make_shared<DiskFreeSpace>(dataFolder);
   freeSpace->overrideMegabytes = options.freeMegabytes;
-  Platform::Provide<IFreeSpace>(freeSpace);
+  Platform::Provide<FreeSpace>(freeSpace);
 
   const CloudFolder cloud(cloudSaveDir.empty() ? dataFolder / "cloud" : cloudSaveDir, dataFolder);
-  Platform::Provide<ICloudGames>(std::make_shared<FolderCloudGames>(cloud));
+  Platform::Provide<CloudGames>(std::make_shared<FolderCloudGames>(cloud));
   if (options.device == DeviceKind::Ios) {
-    Platform::Provide<INativeSavedGames>(std::make_shared<FolderNativeSavedGames>(cloud));
+    Platform::Provide<NativeSavedGames>(std::make_shared<FolderNativeSavedGames>(cloud));
   }
 }
 

@@ -5,9 +5,9 @@
 namespace lookwell {
 
 // Tells how much room is left on the storage that holds the data folder.
-class IFreeSpace {
+class FreeSpace {
  public:
-  virtual ~IFreeSpace() = default;
+  virtual ~FreeSpace() = default;
 
   virtual std::int64_t FreeMegabytes() const = 0;
 };

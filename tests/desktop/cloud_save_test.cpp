@@ -32,8 +32,8 @@ class Phone : public TestDevice {
   Phone(DeviceKind kind, const TemporaryFolder& cloud) {
     const CloudFolder folder(cloud.Path(), Folder().Path());
     Device::Current().kind = kind;
-    Platform::Provide<ICloudGames>(games = std::make_shared<FolderCloudGames>(folder));
-    Platform::Provide<INativeSavedGames>(native = std::make_shared<FolderNativeSavedGames>(folder));
+    Platform::Provide<CloudGames>(games = std::make_shared<FolderCloudGames>(folder));
+    Platform::Provide<NativeSavedGames>(native = std::make_shared<FolderNativeSavedGames>(folder));
     MainThread::Instance().Init();
     PlayServiceManager::Init();
   }

@@ -8,8 +8,8 @@
 namespace lookwell {
 namespace {
 
-ISavedGameClient* Client() {
-  auto* service = Platform::Find<ICloudGames>();
+SavedGameClient* Client() {
+  auto* service = Platform::Find<CloudGames>();
   return service ? service->SavedGames() : nullptr;
 }
 
@@ -50,7 +50,7 @@ void AndroidPlaySaveProvider::Open(std::function<void(const SavedGameMetadata&)>
       });
 }
 
-ISavedGameClient::Choice AndroidPlaySaveProvider::ResolveConflict(const std::string& remote,
+SavedGameClient::Choice AndroidPlaySaveProvider::ResolveConflict(const std::string& remote,
                                                                   const std::string& local) {
   Log::Info("[PlayService] Resolve conflicts");
   const GameSave remoteCopy = GameSave::FromByteArray(remote);
@@ -59,7 +59,7 @@ ISavedGameClient::Choice AndroidPlaySaveProvider::ResolveConflict(const std::str
   Log::Info("[PlayService] Resolve using {}", useRemote ? "remote" : "local");
   // The conflict may have come up on the way to a commit, which must not bury a better winner.
   Hold(useRemote ? remoteCopy : localCopy);
-  return useRemote ? ISavedGameClient::Choice::Held : ISavedGameClient::Choice::Unmerged;
+  return useRemote ? SavedGameClient::Choice::Held : SavedGameClient::Choice::Unmerged;
 }
 
 void AndroidPlaySaveProvider::Read(const SavedGameMetadata& game) {

@@ -17,7 +17,7 @@ class AndroidPlaySaveProvider final : public CloudSaveProvider {
   void Write() override;
 
   void Open(std::function<void(const SavedGameMetadata&)> opened);
-  ISavedGameClient::Choice ResolveConflict(const std::string& remote, const std::string& local);
+  SavedGameClient::Choice ResolveConflict(const std::string& remote, const std::string& local);
   void OpenAndRead();
   void Read(const SavedGameMetadata& game);
   void Commit(const SavedGameMetadata& game);

@@ -7,12 +7,12 @@
 namespace lookwell {
 
 bool NativePlayProvider::IsServiceEnabled() {
-  const auto* service = Platform::Find<ICloudGames>();
+  const auto* service = Platform::Find<CloudGames>();
   return service && service->IsSupported();
 }
 
 void NativePlayProvider::Init() {
-  if (auto* service = Platform::Find<ICloudGames>()) service->Activate();
+  if (auto* service = Platform::Find<CloudGames>()) service->Activate();
 }
 
 void NativePlayProvider::Login(std::function<void(bool)> complete) {
@@ -22,12 +22,12 @@ void NativePlayProvider::Login(std::function<void(bool)> complete) {
     self->isLogged = success;
     if (complete) complete(success);
   };
-  auto* service = Platform::Find<ICloudGames>();
+  auto* service = Platform::Find<CloudGames>();
   service ? service->Authenticate(answer) : answer(false, "this device has no games service");
 }
 
 void NativePlayProvider::LogOut() {
-  if (auto* service = Platform::Find<ICloudGames>()) service->SignOut();
+  if (auto* service = Platform::Find<CloudGames>()) service->SignOut();
 }
 
 }  // namespace lookwell

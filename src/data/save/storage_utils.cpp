@@ -13,7 +13,7 @@ constexpr int kLeastFreeMegabytes = 30;
 }  // namespace
 
 bool StorageUtils::IsStorageFull() {
-  const auto* space = Platform::Find<IFreeSpace>();
+  const auto* space = Platform::Find<FreeSpace>();
   return space && space->FreeMegabytes() < kLeastFreeMegabytes;
 }
 

@@ -8,7 +8,7 @@
 namespace lookwell {
 
 // The free space of the file system that holds a folder.
-class DiskFreeSpace final : public IFreeSpace {
+class DiskFreeSpace final : public FreeSpace {
  public:
   explicit DiskFreeSpace(std::filesystem::path folder) : folder(std::move(folder)) {}
 

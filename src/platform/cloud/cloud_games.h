@@ -8,9 +8,9 @@
 namespace lookwell {
 
 // The device's games service: the player's account and, behind it, the saved games.
-class ICloudGames {
+class CloudGames {
  public:
-  virtual ~ICloudGames() = default;
+  virtual ~CloudGames() = default;
 
   virtual bool IsSupported() const = 0;
 
@@ -22,7 +22,7 @@ class ICloudGames {
   virtual void SignOut() = 0;
 
   // Null while nobody is signed in.
-  virtual ISavedGameClient* SavedGames() = 0;
+  virtual SavedGameClient* SavedGames() = 0;
 };
 
 }  // namespace lookwell

@@ -14,14 +14,14 @@ struct NativeSavedGame {
 
 // The native saved-game functions of iOS. Answers are plain functions that may be called on any
 // thread, with a null pointer for failure. Pointers, both ways, are good only during the call.
-class INativeSavedGames {
+class NativeSavedGames {
  public:
   using ListAnswer = void (*)(const NativeSavedGame* records, int count);
   using RecordAnswer = void (*)(const NativeSavedGame* record);
   using BytesAnswer = void (*)(const char* bytes, int length);
   using SuccessAnswer = void (*)(bool success);
 
-  virtual ~INativeSavedGames() = default;
+  virtual ~NativeSavedGames() = default;
 
   virtual void Listen(ListAnswer conflict, RecordAnswer modified) = 0;
   // Lists every version of every saved game; versions in conflict share a name.

@@ -22,13 +22,13 @@ struct SavedGameMetadata {
 };
 
 // The signed-in player's saved games. Every callback comes later, on the main thread.
-class ISavedGameClient {
+class SavedGameClient {
  public:
   enum class Choice { Held, Unmerged };
   // Picks between the version that the service holds and one that was written without knowing it.
   using ConflictRule = std::function<Choice(const std::string& held, const std::string& unmerged)>;
 
-  virtual ~ISavedGameClient() = default;
+  virtual ~SavedGameClient() = default;
 
   // Settles every conflict before it answers. A game never saved opens with no bytes.
   virtual void Open(const std::string& name, ConflictRule rule,

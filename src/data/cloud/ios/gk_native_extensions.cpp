@@ -57,7 +57,7 @@ struct Slots {
 Slots& Requests() { return ProcessState<Slots>(); }
 
 // Null on other systems, where requests are taken but never answered.
-INativeSavedGames* Native() { return Platform::Find<INativeSavedGames>(); }
+NativeSavedGames* Native() { return Platform::Find<NativeSavedGames>(); }
 
 template <typename Result>
 void SafeInvoke(std::function<void(Result)> callback, std::type_identity_t<Result> result) {

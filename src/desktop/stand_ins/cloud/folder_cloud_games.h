@@ -7,7 +7,7 @@
 namespace lookwell {
 
 // A games service whose saved games are the files of a folder.
-class FolderCloudGames final : public ICloudGames, private ISavedGameClient {
+class FolderCloudGames final : public CloudGames, private SavedGameClient {
  public:
   // The steps that are told to fail.
   struct Faults {
@@ -24,7 +24,7 @@ class FolderCloudGames final : public ICloudGames, private ISavedGameClient {
   void Activate() override { isActive = true; }
   void Authenticate(std::function<void(bool, const std::string&)> done) override;
   void SignOut() override { isSignedIn = false; }
-  ISavedGameClient* SavedGames() override { return isSignedIn ? this : nullptr; }
+  SavedGameClient* SavedGames() override { return isSignedIn ? this : nullptr; }
 
   // Of the last commit; the folder keeps only the bytes.
   const std::string& Description() const { return lastDescription; }

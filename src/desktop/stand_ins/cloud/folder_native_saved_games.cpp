@@ -15,7 +15,7 @@ NativeSavedGame ToRecord(const Version& version) {
 
 Version ToVersion(const NativeSavedGame& record) { return {record.name, record.deviceName}; }
 
-void AnswerList(INativeSavedGames::ListAnswer answer,
+void AnswerList(NativeSavedGames::ListAnswer answer,
                 std::optional<std::vector<Version>> versions) {
   MainThread::Run([answer, versions = std::move(versions)] {
     if (!versions) return answer(nullptr, 0);

@@ -6,7 +6,7 @@
 namespace lookwell {
 
 // The native side of iOS saved games, over the same kind of folder as FolderCloudGames.
-class FolderNativeSavedGames final : public INativeSavedGames {
+class FolderNativeSavedGames final : public NativeSavedGames {
  public:
   // The requests that are told to fail.
   struct Faults {
