@@ -51,7 +51,7 @@ void AndroidPlaySaveProvider::Open(std::function<void(const SavedGameMetadata&)>
 }
 
 SavedGameClient::Choice AndroidPlaySaveProvider::ResolveConflict(const std::string& remote,
-                                                                  const std::string& local) {
+                                                                 const std::string& local) {
   Log::Info("[PlayService] Resolve conflicts");
   const GameSave remoteCopy = GameSave::FromByteArray(remote);
   const GameSave localCopy = GameSave::FromByteArray(local);

@@ -15,8 +15,7 @@ NativeSavedGame ToRecord(const Version& version) {
 
 Version ToVersion(const NativeSavedGame& record) { return {record.name, record.deviceName}; }
 
-void AnswerList(NativeSavedGames::ListAnswer answer,
-                std::optional<std::vector<Version>> versions) {
+void AnswerList(NativeSavedGames::ListAnswer answer, std::optional<std::vector<Version>> versions) {
   MainThread::Run([answer, versions = std::move(versions)] {
     if (!versions) return answer(nullptr, 0);
     std::vector<NativeSavedGame> records;
