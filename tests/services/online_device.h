@@ -19,7 +19,7 @@ namespace lookwell {
 // their bucket.
 class OnlineDevice : public TestDevice {
  public:
-  struct Disk : IFreeSpace {
+  struct Disk : FreeSpace {
     std::int64_t FreeMegabytes() const override { return freeMegabytes; }
     std::int64_t freeMegabytes = 1000;
   };
@@ -74,7 +74,7 @@ class OnlineDevice : public TestDevice {
             }}));
     Platform::Provide(std::make_shared<AppSettings>(Services().Complete()));
     Platform::Provide<IHttpClient>(std::make_shared<CurlHttpClient>());
-    Platform::Provide<IFreeSpace>(disk);
+    Platform::Provide<FreeSpace>(disk);
     const auto suite = std::make_shared<LocalBackendSuite>(Folder() / "sdk");
     backend = suite.get();
     Platform::Provide<IBackendSuite>(suite);

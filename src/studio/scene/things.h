@@ -32,11 +32,13 @@ inline constexpr Kind kMeals{
 inline constexpr Kind kDrinks{U"☕🍵🧃🥤🧋🥛🍹🧉🫖🍶"};
 inline constexpr Kind kPantry{U"🍯🫙🥫🧂🧈🫖🥣🏺🧺🥡⚖⏲"};
 inline constexpr Kind kToys{
-    U"🧸🪆🎲🧩🪀🚂🚗🚒🚜🚁🚀🤖🦖🦕🎠🪅🥁⛵🎁🎮🕹🛸🐘🦒🐧🦓🐊🦩🏎🎪♟"
+    U"🧸🪆🎲🧩🪀🚂🚗🚒🚜🚁🚀🤖🦖🦕🎠🪅🥁⛵🎁🎮🕹🛸🐘🦒🐧🦓🐊🦩🏎🎪"
+    U"♟"
     U"🦘"
     U"🐒"};
 inline constexpr Kind kOrnaments{
-    U"⏰🕰⏳🏆🔮🕯🏺📻📷☎🌵🪴🗿🐚💎👑🔔🪔🔬🔭🗽🦉🗼🛎💐📺🎥"
+    U"⏰🕰⏳🏆🔮🕯🏺📻📷☎🌵🪴🗿🐚💎👑🔔🪔🔬🔭🗽🦉🗼🛎💐📺"
+    U"🎥"
     U"⚗"
     U"🏮"};
 inline constexpr Kind kStationery{
@@ -66,7 +68,8 @@ inline constexpr Kind kSmileys{
     U"😲"
     U"🤭"};
 inline constexpr Kind kMasks{
-    U"🤡👽🤖👹😈🥶🎃🐶🐱🐭🐰🦊🐻🐼🐨🐯🦁🐮🐷🐸🐵🐔🦄🐺🦝"
+    U"🤡👽🤖👹😈🥶🎃🐶🐱🐭🐰🦊🐻🐼🐨🐯🦁🐮🐷🐸🐵🐔🦄🐺"
+    U"🦝"
     U"🐲"
     U"🌞"};
 
