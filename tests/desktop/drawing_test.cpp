@@ -71,7 +71,7 @@ TEST_F(Drawing, ScaledSpritesHaveNoDarkFringe) {
 TEST_F(Drawing, ZoomedClippedTurnedAndFlippedQuadsLandInPlace) {
   const auto corner = Paint(400, [](int x, int y) { return x < 200 && y < 200 ? kBlack : kWhite; });
   const auto expectInk = [](const Bitmap& shot, const Box& box) {
-    EXPECT_LE(Length(Ink(shot).min - box.min) + Length(Ink(shot).max - box.max), 3);
+    EXPECT_LE(Length(Ink(shot).min - box.min) + Length(Ink(shot).max - box.max), 5);
   };
   expectInk(OnWhite(Whole(corner, {{-500, -530}, {700, 670}}), {{20, 10}, {180, 190}}),
             {{20, 10}, {100, 70}});

@@ -10,6 +10,16 @@ namespace {
 // Shows beside the game in a wide window.
 constexpr SDL_Color kSurround{14, 42, 78, 255};
 
+// The software renderer shaves about this much off each side of what it turns, which would open
+// seams between the pieces of a shape.
+constexpr float kSoftwareTurnLossPixels = 1.5f;
+
+bool IsSoftware(SDL_Renderer& renderer) {
+  SDL_RendererInfo info{};
+  SDL_GetRendererInfo(&renderer, &info);
+  return info.flags & SDL_RENDERER_SOFTWARE;
+}
+
 SDL_Renderer* Checked(SDL_Renderer* made) {
   if (!made) ThrowSdlError("Cannot start drawing");
   return made;
@@ -44,7 +54,8 @@ SdlRenderer::SdlRenderer(SDL_Renderer* made, FontLibrary& fonts)
     : renderer(Checked(made)),
       pictures(*renderer),
       lines(*renderer, fonts),
-      white(*renderer, Bitmap{1, 1, {0xFFFFFFFF}}) {}
+      white(*renderer, Bitmap{1, 1, {0xFFFFFFFF}}),
+ turnLossPixels(IsSoftware(*renderer) ? kSoftwareTurnLossPixels : 0) {}
 
 Vec2 SdlRenderer::OutputSize() const {
   int width = 0;
@@ -131,7 +142,8 @@ void SdlRenderer::Copy(const Texture& texture, const Quad& quad) {
   SDL_SetTextureColorMod(handle, ToByte(color.r), ToByte(color.g), ToByte(color.b));
   SDL_SetTextureAlphaMod(handle, ToByte(color.a));
   const SDL_Rect source = ToRect(quad.source);
-  const SDL_FRect target = ToFRect(quad.target);
+  const float margin = quad.degrees == 0 ? 0 : turnLossPixels;
+  const SDL_FRect target = ToFRect({quad.target.min - margin, quad.target.max + margin});
   SDL_RenderCopyExF(renderer.get(), handle, &source, &target, quad.degrees, nullptr,
                     quad.flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
 }

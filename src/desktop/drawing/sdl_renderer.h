@@ -33,6 +33,7 @@ class SdlRenderer : public IRenderer {
   PictureCache pictures;
   TextCache lines;
   Texture white;
+  float turnLossPixels;
   Box clip;
 };
 
