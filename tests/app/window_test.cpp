@@ -9,6 +9,7 @@
 #include "app/game_run.h"
 #include "desktop/window/game_window.h"
 #include "engine/graphics/screen.h"
+#include "engine/objects/scenes.h"
 #include "engine/widgets/image.h"
 #include "support/child_process.h"
 
@@ -73,8 +74,36 @@ class Window : public testing::Test {
   std::optional<GameRun> game;
 };
 
-TEST_F(Window, MinimisingPausesTheGameAndItsDrawing) {
+TEST_F(Window, AClickOpensTheSettingsAndEscapeClosesThem) {
+  const auto settingsButton = [] { return ScreenContents::Current().Targets("ButtonSettings"); };
+  const auto showsSettings = [&] {
+    return settingsButton().empty() && ScreenContents::Current().Shows("Einstellungen");
+  };
   Start();
+  // Wider than 3:4, so the game lies 220 pixels from the left edge.
+  ASSERT_TRUE(Xdotool({"windowsize", "%1", "800", "480", "windowfocus", "%1"}));
+  ASSERT_TRUE(
+      PlayUntil([&] { return Screen::Size() == Vec2(360, 480) && !settingsButton().empty(); }));
+  EXPECT_EQ(ScreenContents::Current().scene, "Main");
+
+  const glm::ivec2 middle = settingsButton().at(0).rect.Center();
+  ASSERT_TRUE(Xdotool({"mousemove", "--window", "%1", std::to_string(220 + middle.x),
+                       std::to_string(middle.y), "click", "1"}));
+  ASSERT_TRUE(PlayUntil(showsSettings));
+  DrawnInOneSecond();
+  ASSERT_EQ(ChildProcess({"xdotool", "key", "Escape"}).Wait(), 0);
+  EXPECT_TRUE(PlayUntil([&] { return !settingsButton().empty(); }));
+}
+
+TEST_F(Window, NothingIsDrawnWhileNothingChangesOrWhileMinimised) {
+  Start();
+  ASSERT_TRUE(PlayUntil([] { return Scenes::ActiveName() == "Main"; }));
+  Scenes::Register("Still", [](GameObject& root) { root.Add<Image>(); });
+  Scenes::Load("Still");
+  ASSERT_TRUE(PlayUntil([&] { return DrawnInOneSecond() == 0; }));
+  GameObject::Create("change").Add<Image>();
+  EXPECT_GT(DrawnInOneSecond(), 0);
+
   ASSERT_TRUE(Xdotool({"windowunmap", "%1"}));
   ASSERT_TRUE(PlayUntil(Application::IsPaused));
   GameObject::Create("change").Add<Image>();

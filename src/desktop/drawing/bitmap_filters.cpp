@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace lookwell {
 namespace {
@@ -19,6 +20,28 @@ std::uint32_t Mean(const std::array<std::uint32_t, 4>& pixels) {
   }
   if (alpha == 0) return 0;
   return (alpha + 2) / 4 << 24 | red / alpha << 16 | green / alpha << 8 | blue / alpha;
+}
+
+// Growing by more than a pixel at once would need more than the nearest neighbours.
+void ThickenOnce(Bitmap& bitmap, int opacityGain) {
+  const Bitmap before = bitmap;
+  const auto opacity = [&](int x, int y) {
+    const bool isInside = x >= 0 && x < before.width && y >= 0 && y < before.height;
+    return isInside ? static_cast<int>(before.pixels[y * before.width + x] >> 24) : 0;
+  };
+  for (int y = 0; y < bitmap.height; ++y) {
+    for (int x = 0; x < bitmap.width; ++x) {
+      const int own = opacity(x, y);
+      const int beside =
+          std::max({opacity(x - 1, y), opacity(x + 1, y), opacity(x, y - 1), opacity(x, y + 1)});
+      // A barely touched pixel gains little, which keeps curves smooth.
+      const int grown = own + std::min(opacityGain, 3 * own);
+      const int spilled = beside + opacityGain - 255;
+      const std::uint32_t alpha = std::min(255, std::max(grown, spilled));
+      std::uint32_t& pixel = bitmap.pixels[y * bitmap.width + x];
+      pixel = alpha << 24 | (pixel & kColorMask);
+    }
+  }
 }
 
 }  // namespace
@@ -55,6 +78,12 @@ void BleedColorIntoClearPixels(Bitmap& bitmap) {
       if (strongest > kColorMask) *pixel = strongest & kColorMask;
     }
   }
+}
+
+void Thicken(Bitmap& bitmap, float distancePixels) {
+  const int steps = static_cast<int>(std::ceil(distancePixels));
+  for (int step = 0; step < steps; ++step)
+    ThickenOnce(bitmap, static_cast<int>(255 * distancePixels / steps));
 }
 
 }  // namespace lookwell

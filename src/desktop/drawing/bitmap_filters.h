@@ -11,4 +11,7 @@ Bitmap Halve(const Bitmap& bitmap);
 // pixels too, which would otherwise draw a dark fringe around every sprite.
 void BleedColorIntoClearPixels(Bitmap& bitmap);
 
+// Moves the edges of a one-coloured shape outwards by a distance that need not be whole pixels.
+void Thicken(Bitmap& bitmap, float distancePixels);
+
 }  // namespace lookwell

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "desktop/drawing/bitmap_filters.h"
+#include "desktop/sdl/sdl_surface.h"
 #include "engine/core/log.h"
 #include "engine/core/utf8.h"
 
@@ -59,10 +61,13 @@ float FontFace::Advance(const std::string& text) const {
   return static_cast<float>(width) / kMeasuringSizePixels;
 }
 
-RenderedRun FontFace::Render(const std::string& text, int pixelSize) {
+RasterizedLine FontFace::Render(const std::string& text, int pixelSize) {
   if (std::exchange(drawingSize, pixelSize) != pixelSize) TTF_SetFontSize(drawing.get(), pixelSize);
-  RenderedRun run{
-      SdlSurface(TTF_RenderUTF8_Blended(drawing.get(), text.c_str(), {255, 255, 255, 255}))};
+  const SdlSurface surface(
+      TTF_RenderUTF8_Blended(drawing.get(), text.c_str(), {255, 255, 255, 255}));
+  if (!surface) return {};
+  RasterizedLine run{CopyToBitmap(*surface)};
+  Thicken(run.bitmap, file.extraWeightEms * pixelSize);
 
   // SDL2_ttf moves the baseline down, without saying so, for glyphs that rise above the ascent.
   run.baseline = TTF_FontAscent(drawing.get());

@@ -5,7 +5,8 @@
 #include <filesystem>
 #include <string>
 
-#include "desktop/sdl/sdl_surface.h"
+#include "desktop/drawing/rasterized_line.h"
+#include "desktop/sdl/sdl_handle.h"
 
 namespace lookwell {
 
@@ -19,12 +20,8 @@ struct FontFile {
   const char* script = "Latn";
   // Which face of a collection.
   int index = 0;
-};
-
-// White text on transparency, and the row of its baseline.
-struct RenderedRun {
-  SdlSurface surface;
-  int baseline = 0;
+  // Added to each side of every stroke.
+  float extraWeightEms = 0;
 };
 
 // One typeface, opened when first asked about.
@@ -39,9 +36,9 @@ class FontFace {
   // A missing face is logged once and covers nothing.
   bool Covers(char32_t character);
 
-  // Both are for an open face. The advance is in ems; a run with nothing to show has no surface.
+  // Both are for an open face. The advance is in ems; text with nothing to show has no pixels.
   float Advance(const std::string& text) const;
-  RenderedRun Render(const std::string& text, int pixelSize);
+  RasterizedLine Render(const std::string& text, int pixelSize);
 
  private:
   using TtfFont = SdlHandle<TTF_Font, TTF_CloseFont>;

@@ -9,6 +9,8 @@ namespace lookwell {
 namespace {
 
 constexpr std::uint32_t kClearWhite = 0x00FFFFFF;
+// Its boldest cut is thin for a button, and beside the other faces.
+constexpr float kComfortaaExtraWeightEms = 0.015f;
 
 // The faces of the collection are Japanese, Korean, Simplified and Traditional Chinese.
 int CjkFaceIndex(std::string_view locale) {
@@ -20,7 +22,8 @@ int CjkFaceIndex(std::string_view locale) {
 
 FontLibrary::FontLibrary(std::string_view locale, const std::filesystem::path& fontFolder) {
   const FontFile files[] = {
-      {"Comfortaa", "truetype/comfortaa/Comfortaa-Bold.ttf", "fonts-comfortaa"},
+      {"Comfortaa", "truetype/comfortaa/Comfortaa-Bold.ttf", "fonts-comfortaa", "Latn", 0,
+       kComfortaaExtraWeightEms},
       {"Noto Sans", "truetype/noto/NotoSans-Bold.ttf", "fonts-noto-core"},
       {"Noto Sans Thai", "truetype/noto/NotoSansThai-Bold.ttf", "fonts-noto-core", "Thai"},
       {"Noto Sans CJK", "opentype/noto/NotoSansCJK-Bold.ttc", "fonts-noto-cjk", "Hani",
@@ -51,28 +54,26 @@ float FontLibrary::Advance(const Font& font, std::string_view text) {
 
 RasterizedLine FontLibrary::Rasterize(const Font& font, std::string_view text, int pixelSize) {
   RasterizedLine line;
-  std::vector<RenderedRun> rendered;
+  std::vector<RasterizedLine> pieces;
   int descent = 0;
   for (const Run& run : SplitIntoRuns(font, text)) {
-    RenderedRun piece = run.face->Render(run.text, pixelSize);
-    if (!piece.surface) continue;
-    line.bitmap.width += piece.surface->w;
+    const RasterizedLine& piece = pieces.emplace_back(run.face->Render(run.text, pixelSize));
+    line.bitmap.width += piece.bitmap.width;
     line.baseline = std::max(line.baseline, piece.baseline);
-    descent = std::max(descent, piece.surface->h - piece.baseline);
-    rendered.push_back(std::move(piece));
+    descent = std::max(descent, piece.bitmap.height - piece.baseline);
   }
-  if (rendered.empty()) return line;
-
   line.bitmap.height = line.baseline + descent;
   line.bitmap.pixels.assign(static_cast<std::size_t>(line.bitmap.width) * line.bitmap.height,
                             kClearWhite);
-  const SdlSurface target = ViewAsSurface(line.bitmap);
+
   int left = 0;
-  for (const RenderedRun& piece : rendered) {
-    SDL_Rect place{left, line.baseline - piece.baseline, 0, 0};
-    SDL_SetSurfaceBlendMode(piece.surface.get(), SDL_BLENDMODE_NONE);
-    SDL_BlitSurface(piece.surface.get(), nullptr, target.get(), &place);
-    left += piece.surface->w;
+  for (const auto& [bitmap, baseline] : pieces) {
+    for (int y = 0; y < bitmap.height; ++y) {
+      const int row = y + line.baseline - baseline;
+      std::copy_n(&bitmap.pixels[y * bitmap.width], bitmap.width,
+                  &line.bitmap.pixels[row * line.bitmap.width + left]);
+    }
+    left += bitmap.width;
   }
   return line;
 }

@@ -3,18 +3,12 @@
 #include <string>
 #include <vector>
 
+#include "desktop/drawing/rasterized_line.h"
 #include "engine/host/host.h"
 
 namespace lookwell {
 
 class FontFace;
-
-// One line as white pixels on transparency. An empty line has none.
-struct RasterizedLine {
-  Bitmap bitmap;
-  // The row that the letters stand on.
-  int baseline = 0;
-};
 
 // The game's typefaces: Comfortaa, and Noto Sans for whatever that lacks. The font name
 // "Noto Sans" asks for the plain face. For the main thread only.

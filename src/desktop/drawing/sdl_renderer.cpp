@@ -55,7 +55,7 @@ SdlRenderer::SdlRenderer(SDL_Renderer* made, FontLibrary& fonts)
       pictures(*renderer),
       lines(*renderer, fonts),
       white(*renderer, Bitmap{1, 1, {0xFFFFFFFF}}),
- turnLossPixels(IsSoftware(*renderer) ? kSoftwareTurnLossPixels : 0) {}
+      turnLossPixels(IsSoftware(*renderer) ? kSoftwareTurnLossPixels : 0) {}
 
 Vec2 SdlRenderer::OutputSize() const {
   int width = 0;

@@ -33,13 +33,7 @@ std::shared_ptr<Bitmap> SdlImageDecoder::Decode(std::string_view bytes, int maxS
   if (!image || std::min(image->w, image->h) < 1 || std::max(image->w, image->h) > maxSide)
     return nullptr;
 
-  auto bitmap = std::make_shared<Bitmap>();
-  bitmap->width = image->w;
-  bitmap->height = image->h;
-  bitmap->pixels.resize(static_cast<std::size_t>(image->w) * image->h);
-  SDL_SetSurfaceBlendMode(image.get(), SDL_BLENDMODE_NONE);
-  if (SDL_BlitSurface(image.get(), nullptr, ViewAsSurface(*bitmap).get(), nullptr) != 0)
-    return nullptr;
+  auto bitmap = std::make_shared<Bitmap>(CopyToBitmap(*image));
   bitmap->isOpaque =
       std::ranges::all_of(bitmap->pixels, [](auto pixel) { return pixel >> 24 == 0xFF; });
   return bitmap;

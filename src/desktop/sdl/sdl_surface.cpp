@@ -10,4 +10,13 @@ SdlSurface ViewAsSurface(Bitmap& bitmap) {
   return surface;
 }
 
+Bitmap CopyToBitmap(SDL_Surface& surface) {
+  Bitmap bitmap{.width = surface.w, .height = surface.h};
+  bitmap.pixels.resize(static_cast<std::size_t>(surface.w) * surface.h);
+  SDL_SetSurfaceBlendMode(&surface, SDL_BLENDMODE_NONE);
+  if (SDL_BlitSurface(&surface, nullptr, ViewAsSurface(bitmap).get(), nullptr) != 0)
+    ThrowSdlError("Cannot convert a picture");
+  return bitmap;
+}
+
 }  // namespace lookwell

@@ -12,4 +12,7 @@ using SdlSurface = SdlHandle<SDL_Surface, SDL_FreeSurface>;
 // A surface over the bitmap's own pixels.
 SdlSurface ViewAsSurface(Bitmap& bitmap);
 
+// Takes a surface of any format.
+Bitmap CopyToBitmap(SDL_Surface& surface);
+
 }  // namespace lookwell
