@@ -1,13 +1,20 @@
 #include "data/backend/internet_connection_controller.h"
 
 #include "engine/core/log.h"
+#include "engine/core/process_state.h"
 #include "engine/time/clock.h"
+#include "localization/texts.h"
 #include "platform/platform.h"
 #include "platform/settings/app_settings.h"
 #include "platform/web/web_request.h"
+#include "ui/native/android_native_ui.h"
 
 namespace lookwell {
 namespace {
+
+struct ConnectionEvents {
+  Event<> noInternetShown;
+};
 
 std::string ProbeUrl(std::size_t index) {
   const auto& urls = Platform::Get<AppSettings>().probeUrls;
@@ -21,6 +28,16 @@ WebRequest Ask(const std::string& site) { return WebRequest({.url = site}); }
 std::string InternetConnectionController::yandexURL() { return ProbeUrl(0); }
 
 std::string InternetConnectionController::googleURL() { return ProbeUrl(1); }
+
+void InternetConnectionController::ShowNoInternetMessage() {
+  NativeUIManager::Instance().ShowNativeDialog(Texts::Error_NoInternet(),
+                                               Texts::Error_CheckConnection());
+  NoInternetShown().Raise();
+}
+
+Event<>& InternetConnectionController::NoInternetShown() {
+  return ProcessState<ConnectionEvents>().noInternetShown;
+}
 
 void InternetConnectionController::CheckConnection(std::function<void(bool)> action) {
   const DateTime now = Clock::Now();

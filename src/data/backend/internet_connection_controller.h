@@ -18,6 +18,11 @@ class InternetConnectionController : public PersistentSingleton<InternetConnecti
   static std::string yandexURL();
   static std::string googleURL();
 
+  // The standard dialog for a missing connection.
+  static void ShowNoInternetMessage();
+  // Raised after that dialog has been shown.
+  static Event<>& NoInternetShown();
+
   // Reaching this through Instance() is what creates the probe.
   void Init() {}
 

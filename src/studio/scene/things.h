@@ -32,12 +32,14 @@ inline constexpr Kind kMeals{
 inline constexpr Kind kDrinks{U"☕🍵🧃🥤🧋🥛🍹🧉🫖🍶"};
 inline constexpr Kind kPantry{U"🍯🫙🥫🧂🧈🫖🥣🏺🧺🥡⚖⏲"};
 inline constexpr Kind kToys{
-    U"🧸🪆🎲🧩🪀🚂🚗🚒🚜🚁🚀🤖🦖🦕🎠🪅🥁⛵🎁🎮🕹🛸🐘🦒🐧🦓🐊🦩🏎🎪"
+    U"🧸🪆🎲🧩🪀🚂🚗🚒🚜🚁🚀🤖🦖🦕🎠🪅🥁⛵🎁🎮🕹🛸🐘🦒🐧🦓🐊🦩🏎"
+    U"🎪"
     U"♟"
     U"🦘"
     U"🐒"};
 inline constexpr Kind kOrnaments{
-    U"⏰🕰⏳🏆🔮🕯🏺📻📷☎🌵🪴🗿🐚💎👑🔔🪔🔬🔭🗽🦉🗼🛎💐📺"
+    U"⏰🕰⏳🏆🔮🕯🏺📻📷☎🌵🪴🗿🐚💎👑🔔🪔🔬🔭🗽🦉🗼🛎💐"
+    U"📺"
     U"🎥"
     U"⚗"
     U"🏮"};
@@ -68,7 +70,8 @@ inline constexpr Kind kSmileys{
     U"😲"
     U"🤭"};
 inline constexpr Kind kMasks{
-    U"🤡👽🤖👹😈🥶🎃🐶🐱🐭🐰🦊🐻🐼🐨🐯🦁🐮🐷🐸🐵🐔🦄🐺"
+    U"🤡👽🤖👹😈🥶🎃🐶🐱🐭🐰🦊🐻🐼🐨🐯🦁🐮🐷🐸🐵🐔🦄"
+    U"🐺"
     U"🦝"
     U"🐲"
     U"🌞"};
