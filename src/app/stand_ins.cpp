@@ -14,12 +14,14 @@
 #include "engine/time/clock.h"
 #include "platform/platform.h"
 #include "services/local_services.h"
+#include "studio/bucket.h"
 
 namespace lookwell {
 namespace {
 
 std::shared_ptr<services::LocalServices> StartLocalServices() {
   return std::make_shared<services::LocalServices>(services::LocalServices::Options{
+      .objects = studio::MakeObject,
       .remoteConfig = Resources::ReadFile("remote_config.json").value_or("{}"),
       .now = [] { return std::chrono::system_clock::from_time_t(Clock::UtcNow().ToUnixSeconds()); },
   });

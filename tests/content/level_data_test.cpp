@@ -18,8 +18,7 @@ std::shared_ptr<const LevelData> Parse(const std::string& asset) {
       ZipBytes({{"Bundle.asset", asset},
                 {"a", "pixels"},
                 {"b", "pixels"},
-                {"blank", ""},
-                {"huge", "\x89PNG\r\n\x1A\n\0\0\0\rIHDR\0\0\x10\x01\0\0\0\x01"s}}));
+                {"blank", ""}}));
   return LevelData::ParseFrom(bundle.get());
 }
 
@@ -55,7 +54,6 @@ TEST(LevelData, WhatCannotBePlayedIsNoLevel) {
            R"({"type": "LevelData", "background": "a", "items": [7]})"s,
            WithItem(R"("spriteLevel": "missing", "spriteUi": "a")"),
            WithItem(R"("spriteLevel": "blank", "spriteUi": "a")"),
-           WithItem(R"("spriteLevel": "huge", "spriteUi": "a")"),
            WithItem(sprites + R"(, "coords": [1])"),
            WithItem(sprites + R"(, "coords": ["1", 2])"),
            WithItem(sprites + R"(, "offset": [1e300, 2])"),

@@ -7,7 +7,6 @@
 #include "engine/graphics/bitmap.h"
 #include "engine/host/host.h"
 #include "platform/bundle/bundle_file.h"
-#include "platform/bundle/image_size.h"
 #include "platform/parse_json.h"
 
 namespace lookwell {
@@ -76,9 +75,6 @@ class LevelReader {
   std::shared_ptr<const Bitmap> Decode(const std::string& entry) {
     const auto file = bundle.Read(entry);
     Require(file.has_value());
-    const auto size = ImageSize::DeclaredBy(*file);
-    Require(!size || (size->width <= kMaxSidePixels && size->height <= kMaxSidePixels));
-
     auto bitmap = Host::Current().images->Decode(*file, kMaxSidePixels);
     Require(bitmap != nullptr);
     pixelCount += bitmap->pixels.size();

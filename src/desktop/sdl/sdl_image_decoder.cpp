@@ -6,11 +6,14 @@
 #include <climits>
 #include <utility>
 
+#include "desktop/sdl/sdl_allocation_limit.h"
 #include "desktop/sdl/sdl_surface.h"
 #include "platform/bundle/image_size.h"
 
 namespace lookwell {
 namespace {
+
+constexpr std::size_t kCodecRoomBytes = 1 << 20;
 
 // A few bytes can claim gigabytes of pixels, and SDL2_image cannot tell a size without decoding.
 bool HeaderClaimsMoreThan(std::string_view bytes, int maxSide) {
@@ -22,12 +25,14 @@ bool HeaderClaimsMoreThan(std::string_view bytes, int maxSide) {
 
 // Left to the first Decode, setting up the codecs would race between threads.
 SdlImageDecoder::SdlImageDecoder() {
+  SdlAllocationLimit::Install();
   IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG | IMG_INIT_TIF | IMG_INIT_WEBP);
 }
 
 std::shared_ptr<Bitmap> SdlImageDecoder::Decode(std::string_view bytes, int maxSide) {
   if (bytes.empty() || bytes.size() > INT_MAX || HeaderClaimsMoreThan(bytes, maxSide))
     return nullptr;
+  const SdlAllocationLimit limit(sizeof(std::uint32_t) * maxSide * maxSide + kCodecRoomBytes);
   const SdlSurface image(
       IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), /*freesrc=*/1));
   if (!image || std::min(image->w, image->h) < 1 || std::max(image->w, image->h) > maxSide)
