@@ -45,7 +45,8 @@ TEST(Content, TheGameReadsWhatTheStudioPublishes) {
   device.RunFrames(10);
   EXPECT_EQ(CountItems(device.Folder() / "DailyBundles" / stageKey), 15u);
 
-  for (const int level : {1, 2, 3}) EXPECT_EQ(BuiltInLevels::FindLevelAsset(level)->Items().size(), 15u);
+  for (const int level : {1, 2, 3})
+    EXPECT_EQ(BuiltInLevels::FindLevelAsset(level)->Items().size(), 15u);
 }
 
 }  // namespace

@@ -15,10 +15,7 @@ using namespace std::string_literals;
 
 std::shared_ptr<const LevelData> Parse(const std::string& asset) {
   const auto bundle = BundleFile::FromBytes(
-      ZipBytes({{"Bundle.asset", asset},
-                {"a", "pixels"},
-                {"b", "pixels"},
-                {"blank", ""}}));
+      ZipBytes({{"Bundle.asset", asset}, {"a", "pixels"}, {"b", "pixels"}, {"blank", ""}}));
   return LevelData::ParseFrom(bundle.get());
 }
 

@@ -1,6 +1,8 @@
 #include "platform/bundle/image_size.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <string>
 
 namespace lookwell {
 namespace {
@@ -60,6 +62,19 @@ std::optional<ImageSize> WebpSize(std::string_view file) {
   return std::nullopt;
 }
 
+// The first quoted text begins with the width and the height.
+std::optional<ImageSize> XpmSize(std::string_view file) {
+  const auto open = file.find('"');
+  if (open == file.npos) return std::nullopt;
+  const std::string values(file.substr(open + 1, file.find('"', open + 1) - open));
+  char* rest = nullptr;
+  const auto width = std::strtoul(values.c_str(), &rest, 10);
+  const auto height = std::strtoul(rest, nullptr, 10);
+  constexpr unsigned long kMost = UINT32_MAX;
+  return ImageSize{static_cast<std::uint32_t>(std::min(width, kMost)),
+                   static_cast<std::uint32_t>(std::min(height, kMost))};
+}
+
 }  // namespace
 
 std::optional<ImageSize> ImageSize::DeclaredBy(std::string_view file) {
@@ -70,6 +85,7 @@ std::optional<ImageSize> ImageSize::DeclaredBy(std::string_view file) {
   }
   if (file.starts_with("\xFF\xD8")) return JpegSize(file);
   if (file.starts_with("BM")) return BmpSize(file);
+  if (file.starts_with("/* XPM */")) return XpmSize(file);
   if (file.starts_with("RIFF")) return WebpSize(file);
   return std::nullopt;
 }

@@ -32,13 +32,15 @@ inline constexpr Kind kMeals{
 inline constexpr Kind kDrinks{U"☕🍵🧃🥤🧋🥛🍹🧉🫖🍶"};
 inline constexpr Kind kPantry{U"🍯🫙🥫🧂🧈🫖🥣🏺🧺🥡⚖⏲"};
 inline constexpr Kind kToys{
-    U"🧸🪆🎲🧩🪀🚂🚗🚒🚜🚁🚀🤖🦖🦕🎠🪅🥁⛵🎁🎮🕹🛸🐘🦒🐧🦓🐊🦩🏎"
+    U"🧸🪆🎲🧩🪀🚂🚗🚒🚜🚁🚀🤖🦖🦕🎠🪅🥁⛵🎁🎮🕹🛸🐘🦒🐧🦓🐊🦩"
+    U"🏎"
     U"🎪"
     U"♟"
     U"🦘"
     U"🐒"};
 inline constexpr Kind kOrnaments{
-    U"⏰🕰⏳🏆🔮🕯🏺📻📷☎🌵🪴🗿🐚💎👑🔔🪔🔬🔭🗽🦉🗼🛎💐"
+    U"⏰🕰⏳🏆🔮🕯🏺📻📷☎🌵🪴🗿🐚💎👑🔔🪔🔬🔭🗽🦉🗼🛎"
+    U"💐"
     U"📺"
     U"🎥"
     U"⚗"
