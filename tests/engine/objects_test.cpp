@@ -1,0 +1,178 @@
+#include <gmock/gmock.h>
+
+#include "engine/objects/scenes.h"
+#include "engine/objects/template.h"
+#include "engine/tween/object_tweens.h"
+#include "engine/widgets/image.h"
+#include "engine/widgets/push_button.h"
+#include "support/test_application.h"
+
+namespace lookwell {
+namespace {
+
+using testing::ElementsAre;
+
+class Witness : public Component {
+ public:
+  explicit Witness(std::vector<std::string>& calls) : calls(calls) {}
+
+  Handle<GameObject> reference;
+  Action onStep;
+
+ private:
+  void OnCreate() override { calls.push_back(reference ? "create with reference" : "create"); }
+  void OnEnable() override { calls.push_back("enable"); }
+  void OnStart() override { calls.push_back("start"); }
+  void OnStep() override {
+    if (onStep) onStep();
+  }
+  void OnDisable() override { calls.push_back("disable"); }
+  void OnDestroy() override { calls.push_back(reference ? "destroy with reference" : "destroy"); }
+
+  std::vector<std::string>& calls;
+};
+
+Routine CallNextFrame(Action action) {
+  co_await NextFrame();
+  action();
+}
+
+TEST(Objects, HooksRunInOrderAndSeeWhatTheBuilderSet) {
+  std::vector<std::string> calls;
+  TestApplication app;
+  const Template<Witness> recipe([&](GameObject& parent) -> Witness& {
+    auto& witness = parent.AddChild("witness").Add<Witness>(calls);
+    witness.reference = witness.Object().AddChild("part");
+    return witness;
+  });
+  GameObject& closed = GameObject::Create("closed");
+  closed.SetActive(false);
+  const Handle<Witness> witness = recipe.Instantiate(closed);
+  app.RunFrames();
+  EXPECT_THAT(calls, ElementsAre());
+
+  closed.SetActive(true);
+  app.RunFrames(2);
+  closed.SetActive(false);
+  closed.SetActive(true);
+  closed.Destroy();
+  EXPECT_TRUE(witness);
+  app.RunFrames();
+  EXPECT_THAT(calls, ElementsAre("create with reference", "enable", "start", "disable", "enable",
+                                 "disable", "destroy with reference"));
+  EXPECT_FALSE(witness);
+  EXPECT_THROW(witness->Object(), std::logic_error);
+}
+
+TEST(Objects, MayBeDestroyedOrUnloadedFromInsideAnyOfTheirCallbacks) {
+  using Trigger = std::function<void(TestApplication&, PushButton&, Action)>;
+  const std::pair<const char*, Trigger> triggers[] = {
+      {"click",
+       [](TestApplication& app, PushButton& button, Action action) {
+         button.Clicked.Subscribe(button, action);
+         button.Clicked.Subscribe(button, [&button] { button.Rect().SetScale(2); });
+         app.Tap(button.Object());
+       }},
+      {"tween",
+       [](TestApplication&, PushButton& button, Action action) {
+         Sequence(button)
+             .Append(TweenScale(button.Object(), 2.f, 0.1f).OnComplete(action))
+             .Append(TweenScale(button.Object(), 1.f, 5));
+       }},
+      {"routine", [](TestApplication&, PushButton& button,
+                     Action action) { button.StartRoutine(CallNextFrame(action)); }},
+  };
+  const std::function<void(GameObject&)> ends[] = {
+      [](GameObject& object) { object.DestroyNow(); },
+      [](GameObject& object) { object.Destroy(); },
+      [](GameObject&) { Scenes::Load("Empty"); },
+  };
+  for (const auto& [name, trigger] : triggers) {
+    for (const auto& end : ends) {
+      TestApplication app;
+      Scenes::Register("Empty", [](GameObject&) {});
+      const Handle<GameObject> object = GameObject::Create("button");
+      object->Add<Image>();
+      trigger(app, object->Add<PushButton>(), [&] { end(*object); });
+      app.RunSeconds(1);
+      EXPECT_FALSE(object) << name;
+    }
+  }
+}
+
+TEST(Objects, AnExceptionFromAHookRoutineOrTweenIsLoggedAndTheFrameGoesOn) {
+  std::vector<std::string> calls;
+  TestApplication app;
+  const Action fail = [] { throw std::runtime_error("broken"); };
+  auto& broken = GameObject::Create("broken").Add<Witness>(calls);
+  broken.onStep = fail;
+  broken.StartRoutine(CallNextFrame(fail));
+  TweenScale(broken.Object(), 2.f, 0).OnComplete(fail);
+  int steps = 0;
+  GameObject::Create("sound").Add<Witness>(calls).onStep = [&] { ++steps; };
+  app.RunFrames();
+  EXPECT_EQ(steps, 1);
+  EXPECT_THAT(app.TakeExceptions(), ElementsAre("broken", "broken", "broken"));
+}
+
+TEST(Scenes, LoadAtTheEndOfTheFrameAndSpareWhatIsKept) {
+  std::vector<std::string> calls;
+  TestApplication app;
+  Scenes::Register("Next", [&](GameObject& root) { root.Add<Witness>(calls); });
+  const Handle<GameObject> kept = GameObject::Create("kept");
+  const Handle<GameObject> dropped = GameObject::Create("dropped");
+  kept->KeepAcrossScenes();
+
+  const Task<> loading = Scenes::LoadAsync("Next");
+  EXPECT_TRUE(dropped);
+  ASSERT_TRUE(app.RunUntil([&] { return loading.IsCompleted(); }));
+  EXPECT_EQ(Scenes::ActiveName(), "Next");
+  EXPECT_TRUE(kept);
+  EXPECT_FALSE(dropped);
+  EXPECT_THAT(calls, ElementsAre("create", "enable", "start"));
+
+  Scenes::Load("Nowhere");
+  app.RunFrames();
+  EXPECT_EQ(Scenes::ActiveName(), "Next");
+  app.Restart();
+  EXPECT_FALSE(kept);
+  EXPECT_EQ(Scenes::ActiveName(), "");
+}
+
+TEST(Events, SurviveHandlersThatChangeThem) {
+  TestApplication app;
+  auto event = std::make_unique<Event<int>>();
+  Lifetime owner;
+  Lifetime leaver;
+  std::vector<int> seen;
+  event->Subscribe(owner, [&](int value) {
+    seen.push_back(value);
+    event->Unsubscribe(leaver);
+    event->Subscribe(owner, [&](int) { seen.push_back(-1); });
+    event.reset();
+  });
+  event->Subscribe(leaver, [&](int) { seen.push_back(-2); });
+  event->Subscribe(owner, [&](int value) { seen.push_back(value + 1); });
+  event->Raise(1);
+  EXPECT_THAT(seen, ElementsAre(1, 2));
+}
+
+TEST(Rectangles, FollowTheirAnchorsOnAnyScreenAndKeepTheirPlaceWhenMoved) {
+  TestApplication app;
+  app->SetScreenSize({768, 1024});
+  GameObject& area = GameObject::Create("area");
+  GameObject& corner = area.AddChild("corner");
+  corner.Rect().Place(Anchor::kTopRight, {-60, -60}, {120, 120});
+  EXPECT_NEAR(area.Rect().Size().x, 1440, 0.01);
+  EXPECT_LT(Length(Screen::ToScreen(corner.Rect().WorldPosition()) - Vec2(736, 32)), 0.01);
+
+  GameObject& zoomed = area.AddChild("zoomed");
+  zoomed.Rect().SetScale(2).SetRotation(30).SetAnchoredPosition({100, 50});
+  const Box before = corner.Rect().WorldBox();
+  corner.SetParent(zoomed);
+  EXPECT_LT(Length(corner.Rect().WorldBox().min - before.min), 0.01);
+  EXPECT_LT(Length(corner.Rect().WorldBox().max - before.max), 0.01);
+}
+
+}  // namespace
+}  // namespace lookwell

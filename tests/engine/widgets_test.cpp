@@ -1,0 +1,180 @@
+#include <gmock/gmock.h>
+
+#include "engine/graphics/text_layout.h"
+#include "engine/host/renderer.h"
+#include "engine/input/pointer_events.h"
+#include "engine/widgets/image.h"
+#include "engine/widgets/input_field.h"
+#include "engine/widgets/push_button.h"
+#include "engine/widgets/rect_mask.h"
+#include "engine/widgets/scroll_view.h"
+#include "engine/widgets/slider.h"
+#include "support/test_application.h"
+
+namespace lookwell {
+namespace {
+
+constexpr Vec2 kMiddle{540, 960};
+
+struct QuadRecorder : IRenderer {
+  void SetClip(const Box&) override {}
+  void Draw(const Quad& quad) override { quads.push_back(quad); }
+  void Draw(const TextLine&) override {}
+
+  std::vector<Quad> quads;
+};
+
+// A 600 x 600 view onto 2000 x 2000 of content, with a button in its middle.
+class Scrolling : public testing::Test {
+ protected:
+  Scrolling() {
+    view.Rect().Place(Anchor::kCenter, {0, 0}, {600, 600});
+    view.Add<RectMask>();
+    scroll.content = content;
+    content.Rect().SetSizeDelta({2000, 2000});
+    content.Add<Image>();
+    item.Rect().SetSizeDelta({200, 200});
+    item.Add<Image>();
+    item.Add<PushButton>().Clicked.Subscribe(item, [this] { ++clicks; });
+  }
+
+  TestApplication app;
+  GameObject& view = GameObject::Create("view");
+  ScrollView& scroll = view.Add<ScrollView>();
+  GameObject& content = view.AddChild("content");
+  GameObject& item = content.AddChild("item");
+  int clicks = 0;
+};
+
+TEST_F(Scrolling, ATapClicksButADragThatStartsOnTheItemPans) {
+  app.Tap(kMiddle);
+  app.Drag(kMiddle, kMiddle + Vec2(8, 0));
+  EXPECT_EQ(clicks, 2);
+  app.Drag(kMiddle, kMiddle + Vec2(250, 0));
+  EXPECT_EQ(clicks, 2);
+  EXPECT_NEAR(content.Rect().AnchoredPosition().x, 250, 1);
+}
+
+TEST_F(Scrolling, NothingIsClickedThroughAMaskOrWhileInputIsOff) {
+  content.Rect().SetAnchoredPosition({390, 0});
+  app.Tap(item);
+  content.Rect().SetAnchoredPosition({0, 0});
+  Input::FingerDown(0, kMiddle);
+  app.RunFrames();
+  PointerEvents::SetEnabled(false);
+  app.RunFrames();
+  PointerEvents::SetEnabled(true);
+  Input::FingerUp(0, kMiddle);
+  app.RunFrames();
+  EXPECT_EQ(clicks, 0);
+}
+
+TEST_F(Scrolling, AFlickGlidesPastTheEdgeSpringsBackAndThenNothingIsDrawn) {
+  app.Drag(kMiddle - Vec2(250, 0), kMiddle + Vec2(250, 0), true);
+  EXPECT_TRUE(app.RunUntil([&] { return scroll.NormalizedPosition().x < 0; }, 2));
+  app.RunSeconds(2);
+  EXPECT_NEAR(scroll.NormalizedPosition().x, 0, 1e-4);
+
+  QuadRecorder renderer;
+  app->Draw(renderer);
+  app.RunFrames(10);
+  EXPECT_FALSE(app->NeedsDrawing());
+  Input::Wheel(kMiddle, -1);
+  app.RunFrames();
+  EXPECT_TRUE(app->NeedsDrawing());
+  EXPECT_LT(scroll.NormalizedPosition().y, 0.5);
+}
+
+TEST_F(Scrolling, TheWheelOverAPinchAreaSpreadsTwoFingersThatClickNothing) {
+  struct Pinchable : Component, IPinchArea {};
+  view.Add<Pinchable>();
+  const auto gap = [] { return Length(Input::Touches().at(0).position - Input::Touches().at(1).position); };
+  Input::Wheel(kMiddle, 2);
+  app.RunFrames();
+  const float startGap = gap();
+  app.RunFrames();
+  EXPECT_NEAR(gap() / startGap, 1.44, 0.01);
+
+  // A click during the pinch waits for its fingers to go, and is then an ordinary tap.
+  app.Tap(kMiddle);
+  EXPECT_EQ(Input::Touches().size(), 1u);
+  app.RunSeconds(1);
+  EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(content.Rect().AnchoredPosition(), Vec2(0));
+}
+
+TEST(Drawing, TheNinePiecesOfARoundedShapeMeetExactlyAtAnyScale) {
+  TestApplication app;
+  app->SetScreenSize({517, 919});
+  auto& image = GameObject::Create("card").Add<Image>();
+  image.Rect().Place(Anchor::kCenter, {13.3f, 7.7f}, {401, 233});
+  image.SetCornerRadius(37);
+  QuadRecorder renderer;
+  app->Draw(renderer);
+  ASSERT_EQ(renderer.quads.size(), 9u);
+  float area = 0;
+  for (const Quad& quad : renderer.quads) area += quad.target.Size().x * quad.target.Size().y;
+  const Box bottomLeft = renderer.quads.front().target;
+  const Box topRight = renderer.quads.back().target;
+  EXPECT_EQ(area, (topRight.max.x - bottomLeft.min.x) * (bottomLeft.max.y - topRight.min.y));
+}
+
+TEST(Text, WrapsWhereTheScriptAllowsAndShrinksToFit) {
+  const struct {
+    std::string text;
+    Vec2 room;
+    std::vector<std::string> lines;
+    bool shrinks;
+  } cases[] = {
+      {"find the key\nnow", {90, 100}, {"find the", "key", "now"}, false},
+      {"鍵を見つけて。次へ", {60, 100}, {"鍵を見つけ", "て。次へ"}, false},
+      {"Einstellungen", {100, 100}, {"Einstellungen"}, true},
+      {"one two", {40, 30}, {"one two"}, true},
+  };
+  TestApplication app;
+  for (const auto& [text, room, lines, shrinks] : cases) {
+    const TextLayout layout = LayOutText({.text = text, .fontSize = 20, .room = room});
+    std::vector<std::string> got;
+    for (const auto& line : layout.lines) got.push_back(line.text);
+    EXPECT_EQ(got, lines);
+    EXPECT_EQ(layout.fontSize < 20, shrinks) << text;
+    EXPECT_TRUE(layout.Size().x <= room.x && layout.Size().y <= room.y) << text;
+  }
+}
+
+TEST(Controls, TakeTheirValuesFromFingersAndKeys) {
+  TestApplication app;
+  GameObject& bar = GameObject::Create("bar");
+  bar.Rect().DockTop(200);
+  bar.Add<Graphic>();
+  auto& slider = bar.Add<Slider>();
+  slider.SetRange(10, 50);
+  GameObject& box = GameObject::Create("box");
+  box.Rect().DockBottom(200);
+  box.Add<Graphic>();
+  auto& field = box.Add<InputField>();
+
+  app.Tap(box);
+  Input::Type("1é");
+  app.Press(Key::Backspace);
+  Input::Type("2");
+  app.RunFrames();
+  app.Drag({100, 100}, {810, 100});
+  Input::Type("3");
+  app.RunFrames();
+  EXPECT_EQ(field.GetText(), "12");
+  EXPECT_FLOAT_EQ(slider.Value(), 40);
+}
+
+TEST(KeyPresses, GoToWhatIsModalForAsLongAsItLives) {
+  TestApplication app;
+  Lifetime dialog;
+  Input::CaptureKeys(dialog, [&](Key) { dialog.EndLifetime(); });
+  app.Press(Key::Escape);
+  EXPECT_FALSE(Input::WasKeyPressed(Key::Escape));
+  app.Press(Key::Escape);
+  EXPECT_TRUE(Input::WasKeyPressed(Key::Escape));
+}
+
+}  // namespace
+}  // namespace lookwell
