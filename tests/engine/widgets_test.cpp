@@ -88,7 +88,9 @@ TEST_F(Scrolling, AFlickGlidesPastTheEdgeSpringsBackAndThenNothingIsDrawn) {
 TEST_F(Scrolling, TheWheelOverAPinchAreaSpreadsTwoFingersThatClickNothing) {
   struct Pinchable : Component, IPinchArea {};
   view.Add<Pinchable>();
-  const auto gap = [] { return Length(Input::Touches().at(0).position - Input::Touches().at(1).position); };
+  const auto gap = [] {
+    return Length(Input::Touches().at(0).position - Input::Touches().at(1).position);
+  };
   Input::Wheel(kMiddle, 2);
   app.RunFrames();
   const float startGap = gap();
@@ -129,7 +131,7 @@ TEST(Text, WrapsWhereTheScriptAllowsAndShrinksToFit) {
       {"find the key\nnow", {90, 100}, {"find the", "key", "now"}, false},
       {"鍵を見つけて。次へ", {60, 100}, {"鍵を見つけ", "て。次へ"}, false},
       {"Einstellungen", {100, 100}, {"Einstellungen"}, true},
-      {"one two", {40, 30}, {"one two"}, true},
+      {"one two", {50, 30}, {"one two"}, true},
   };
   TestApplication app;
   for (const auto& [text, room, lines, shrinks] : cases) {

@@ -21,7 +21,9 @@ template <int Class>
 class Service : public IContainerMember, public ITickable {
  public:
   Service(Calls& calls, std::string name) : calls(calls), name(std::move(name)) {}
-  void Initialization() override { calls.push_back("init " + name + " in " + Scenes::ActiveName()); }
+  void Initialization() override {
+    calls.push_back("init " + name + " in " + Scenes::ActiveName());
+  }
   void Dispose() override { calls.push_back("dispose " + name); }
   void Tick() override { ++ticks; }
 

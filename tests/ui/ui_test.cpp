@@ -2,13 +2,13 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/objects/template.h"
+#include "engine/resources.h"
 #include "engine/time/clock.h"
 #include "engine/time/time.h"
 #include "engine/widgets/animator.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/linear_layout.h"
 #include "engine/widgets/scroll_view.h"
-#include "engine/resources.h"
 #include "platform/device.h"
 #include "platform/native_ui/review_service.h"
 #include "platform/platform.h"
@@ -74,10 +74,13 @@ TransitionScreen& BuildPlainCurtain(GameObject& parent) {
 
 TEST(Curtain, JoinsAFadeInTheSameDirectionAndCutsOffTheOpposite) {
   TestApplication app;
-  Resources::Register(TransitionScreen::kResourceName, Template<TransitionScreen>(BuildPlainCurtain));
+  Resources::Register(TransitionScreen::kResourceName,
+                      Template<TransitionScreen>(BuildPlainCurtain));
   TransitionScreen::Init();
   std::vector<std::string> calls;
-  const auto note = [&](std::string name) -> Action { return [&, name] { calls.push_back(name); }; };
+  const auto note = [&](std::string name) -> Action {
+    return [&, name] { calls.push_back(name); };
+  };
 
   TransitionScreen::DoShow(note("two frames later"), 2);
   TransitionScreen::DoShow(note("joined"));
@@ -91,8 +94,8 @@ TEST(Curtain, JoinsAFadeInTheSameDirectionAndCutsOffTheOpposite) {
   EXPECT_FALSE(TransitionScreen::IsVisible());
   TransitionScreen::Transition(note("middle"), note("complete"));
   app.RunSeconds(0.5);
-  EXPECT_THAT(calls, ElementsAre("joined", "two frames later", "at once", "hidden", "middle",
-                                 "complete"));
+  EXPECT_THAT(calls,
+              ElementsAre("joined", "two frames later", "at once", "hidden", "middle", "complete"));
   EXPECT_EQ(app.LogCount("Transition already in progress"), 1);
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <concepts>
 #include <exception>
 #include <optional>
 #include <type_traits>
@@ -121,9 +120,14 @@ template <class T>
 class TaskPromise : public TaskReturn<T> {
  public:
   TaskPromise() = default;
-  template <class Owner, class... Rest>
-  requires std::derived_from<std::remove_cvref_t<Owner>, Lifetime>
-  explicit TaskPromise(Owner&& owner, Rest&&...) { control->owner = owner.Token(); }
+  // GCC 12 lets no constraint or conversion match the object of a member coroutine, so the test
+  // for a Lifetime is made inside.
+  template <class First, class... Rest>
+  explicit TaskPromise([[maybe_unused]] First&& first, Rest&&...) {
+    if constexpr (std::is_convertible_v<decltype(std::addressof(first)), const Lifetime*>) {
+      control->owner = first.Token();
+    }
+  }
   ~TaskPromise() { this->source.TrySetCancelled(); }
 
   Task<T> get_return_object() const { return this->source.GetTask(); }

@@ -13,11 +13,26 @@ constexpr float kLip = 12;
 constexpr float kSink = 9;
 constexpr float kMaxRadius = 64;
 constexpr float kTextInset = 28;
+constexpr float kIconGap = 22;
 constexpr float kGlossInset = 10;
 constexpr Color kGloss = Color::White().WithAlpha(0.07f);
 constexpr Color kDisabledFace = Color::Rgb(206, 208, 214);
 constexpr Color kDisabledLip = Color::Rgb(168, 172, 182);
 constexpr float kDisabledContentAlpha = 0.6f;
+
+// Keeps an icon just left of its label's text, however long that is in the player's language.
+class IconBesideText : public Component {
+ public:
+  explicit IconBesideText(Text& label) : label(label) {}
+
+ private:
+  void OnLayout() override {
+    const float textLeft = label->Rect().LocalPosition().x - label->Layout().Size().x / 2;
+    Rect().SetLocalPosition({textLeft - kIconGap - Rect().Size().x / 2, 0});
+  }
+
+  Handle<Text> label;
+};
 
 PushButton& TapArea(GameObject& parent, std::string name, const Spot& spot) {
   GameObject& object = Group(parent, std::move(name), spot);
@@ -25,17 +40,15 @@ PushButton& TapArea(GameObject& parent, std::string name, const Spot& spot) {
   return object.Add<PushButton>();
 }
 
-Image& AddIcon(GameObject& face, const ButtonLook& look, bool isAlone) {
+Image& AddIcon(GameObject& face, const ButtonLook& look) {
   const bool isGlyph = look.icon.starts_with("glyph_");
   const Vec2 room = face.Rect().Size();
   const float side = std::min(room.x, room.y) * (isGlyph ? 0.56f : 0.68f);
-  const Spot spot =
-      isAlone ? Sized(Vec2(side)) : At(Anchor::kLeft, {kTextInset + 8 + side / 2, 0}, Vec2(side));
-  return Icon(face, "icon", look.icon, spot, isGlyph ? look.tone.ink : Color::White());
+  return Icon(face, "icon", look.icon, Sized(Vec2(side)), isGlyph ? look.tone.ink : Color::White());
 }
 
 Text& AddLabel(GameObject& face, const ButtonLook& look, const Image* icon) {
-  const float iconRoom = icon ? icon->Rect().Size().x + kTextInset : 0;
+  const float iconRoom = icon ? icon->Rect().Size().x + kIconGap : 0;
   const Spot spot = Fill({kTextInset + iconRoom, 8, kTextInset, 8});
   return look.key.empty() ? Label(face, "label", look.text, look.textSize, look.tone.ink, spot)
                           : KeyLabel(face, "label", look.key, look.textSize, look.tone.ink, spot);
@@ -56,8 +69,9 @@ ButtonParts MakeButton(GameObject& parent, std::string name, const ButtonLook& l
   CanvasGroup& content = face.Add<CanvasGroup>();
 
   const bool hasLabel = !look.key.empty() || !look.text.empty();
-  Image* icon = look.icon.empty() ? nullptr : &AddIcon(face, look, !hasLabel);
+  Image* icon = look.icon.empty() ? nullptr : &AddIcon(face, look);
   Text* label = hasLabel ? &AddLabel(face, look, icon) : nullptr;
+  if (icon && label) icon->Object().Add<IconBesideText>(*label);
 
   button.PressedChanged.Subscribe(top, [&top](bool pressed) {
     const float sink = pressed ? kSink : 0;

@@ -7,7 +7,8 @@ namespace {
 
 // Families of near twins, with a space after each.
 constexpr std::u32string_view kFamilies =
-    U"🐕🐶🐩🦮🐺 🐈🐱 🐹🐁🐭 🐇🐰 🐥🐣 🐓🐔 🐖🐷 🐄🐮 🐒🐵 🧸🐻 🦆🪿🦢 🦖🦕 "
+    U"🐕🐶🐩🦮🐺 🐈🐱 🐹🐁🐭 🐇🐰 🐥🐣 🐓🐔 🐖🐷 🐄🐮 🐒🐵 🧸🐻 🦆🪿🦢 "
+    U"🦖🦕 "
     U"🐟🐠🐡 "
     U"🐙🦑 "
     U"🦞🦐🍤 "
@@ -18,13 +19,15 @@ constexpr std::u32string_view kFamilies =
     U"🧄🧅 "
     U"🥒🫛 "
     U"🥦🥬 🍩🥯 🍰🎂 🍨🍧🍦 🥧🥮 🌮🌯 🍜🍲🥣 "
-    U"☕🍵 🥤🧋 🍯🫙 🌻🌼 🌺🌸🪷 🌷🌹 💐🪻 🌱🍀🪴 ⏰🕰⏲⌚ 🔔🛎 🕯🪔 "
+    U"☕🍵 🥤🧋 🍯🫙 🌻🌼 🌺🌸🪷 🌷🌹 💐🪻 🌱🍀🪴 ⏰🕰⏲⌚ 🔔🛎 "
+    U"🕯🪔 "
     U"📷🎥 "
     U"📚📕📒📖 "
     U"✏🖍🖌 "
     U"📏📐 "
     U"🔑🗝 🕶👓 "
-    U"👕👔🎽 👖🩳 👗👘 👜👛💼🧳 👟👞🥾 ⛸🛼 ⚽🏐⚾ 🎾🏸 🎸🪕🎻 🎺📯 "
+    U"👕👔🎽 👖🩳 👗👘 👜👛💼🧳 👟👞🥾 ⛸🛼 ⚽🏐⚾ 🎾🏸 🎸🪕🎻 "
+    U"🎺📯 "
     U"🥁🪘 "
     U"🎮🕹 "
     U"🔨🪓 "
@@ -38,21 +41,24 @@ constexpr std::u32string_view kFamilies =
     U" ";
 
 constexpr std::u32string_view kLarge =
-    U"🎸🎻🪕🎷🥁🪘🪗🧹🧳🛴🚲🛹🛒🐈🐕🐩🦮🦚🦢🪿🦃🐓🐑🐐🐖🐄🦙🦩🦭🐬🐳"
+    U"🎸🎻🪕🎷🥁🪘🪗🧹🧳🛴🚲🛹🛒🐈🐕🐩🦮🦚🦢🪿🦃🐓🐑🐐🐖🐄🦙🦩🦭🐬"
+    U"🐳"
     U"🦈"
     U"⛵"
     U"🚤"
     U"🛶"
     U"🛥🚣🏄🚢🪂🛩🚁🔭🪴🌻📺💻⚓🧺";
 constexpr std::u32string_view kSmall =
-    U"🍓🫐🍒🥜🌰🧄🍬🍪🎲📎📌🔑💍💄⌚⚾🐞🐜🪲🐝🐌🐛💎🧂🍋🍎🍊🍅🍑🥝🪀"
+    U"🍓🫐🍒🥜🌰🧄🍬🍪🎲📎📌🔑💍💄⌚⚾🐞🐜🪲🐝🐌🐛💎🧂🍋🍎🍊🍅🍑🥝"
+    U"🪀"
     U"⭐"
     U"🧭"
     U"💿"
     U"🔒"
     U"🍀";
 constexpr std::u32string_view kFacingSideways =
-    U"🐕🐩🦮🐈🐁🐿🦔🦨🦡🦫🦆🦢🪿🐓🐑🐐🐖🐄🦙🦩🐌🐢🐟🐠🐡🐬🐳🦈🐝🕊🦅⛵🚤🛶🛥"
+    U"🐕🐩🦮🐈🐁🐿🦔🦨🦡🦫🦆🦢🪿🐓🐑🐐🐖🐄🦙🦩🐌🐢🐟🐠🐡🐬🐳🦈🐝🕊🦅⛵🚤🛶"
+    U"🛥"
     U"🚣"
     U"🏄"
     U"🚲"
