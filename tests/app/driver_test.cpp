@@ -10,6 +10,7 @@
 #include "engine/widgets/canvas_group.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/push_button.h"
+#include "engine/widgets/scroll_view.h"
 #include "engine/widgets/text.h"
 #include "localization/localization_document.h"
 #include "localization/texts.h"
@@ -65,6 +66,19 @@ TEST_F(Driving, LookListsOnlyWhatCanBeReadAndReached) {
 
   Tap("open");
   EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(Driving, ADragScrollsAListWithoutTappingIt) {
+  Start();
+  GameObject& sheet = AddSheet();
+  GameObject& content = sheet.AddChild("content");
+  content.Rect().SetPivot(Anchor::kTop).DockTop(4000);
+  sheet.Add<ScrollView>().content = content;
+  AddButton(content, "row", {300, -1000}).Get<PushButton>()->Clicked.Subscribe(sheet, [] { FAIL(); });
+
+  Drag(WaitForTarget("row").rect.Center(), {300, 400});
+  Wait(1);
+  EXPECT_NEAR(WaitForTarget("row").rect.Center().y, 400, 40);
 }
 
 TEST_F(Driving, ARestartRepeatsTheRunAndKeepsTheDataFolder) {
