@@ -74,7 +74,9 @@ TEST_F(Driving, ADragScrollsAListWithoutTappingIt) {
   GameObject& content = sheet.AddChild("content");
   content.Rect().SetPivot(Anchor::kTop).DockTop(4000);
   sheet.Add<ScrollView>().content = content;
-  AddButton(content, "row", {300, -1000}).Get<PushButton>()->Clicked.Subscribe(sheet, [] { FAIL(); });
+  AddButton(content, "row", {300, -1000}).Get<PushButton>()->Clicked.Subscribe(sheet, [] {
+    FAIL();
+  });
 
   Drag(WaitForTarget("row").rect.Center(), {300, 400});
   Wait(1);

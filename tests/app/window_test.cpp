@@ -37,6 +37,8 @@ class Window : public testing::Test {
     setenv("DISPLAY", fmt::format(":{}", std::stoi(display.Output())).c_str(), 1);
     unsetenv("WAYLAND_DISPLAY");
     unsetenv("SDL_VIDEODRIVER");
+    // Or a message bus would be launched for every display.
+    setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
     setenv("SDL_AUDIODRIVER", "none", 1);
     // A player who is past the first run gets the bare menu.
     Files::Write(data / "Preferences.json", R"({"GDPR_first": 1})");

@@ -38,6 +38,10 @@ SdlVideo::SdlVideo() {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) ThrowSdlError("No display to open a window on");
 }
 
-SdlVideo::~SdlVideo() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+SdlVideo::~SdlVideo() {
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  // Only this closes SDL's connections to the desktop's message buses.
+  if (SDL_WasInit(0) == 0) SDL_Quit();
+}
 
 }  // namespace lookwell

@@ -7,7 +7,8 @@ namespace {
 
 // Families of near twins, with a space after each.
 constexpr std::u32string_view kFamilies =
-    U"🐕🐶🐩🦮🐺 🐈🐱 🐹🐁🐭 🐇🐰 🐥🐣 🐓🐔 🐖🐷 🐄🐮 🐒🐵 🧸🐻 🦆🪿🦢 "
+    U"🐕🐶🐩🦮🐺 🐈🐱 🐹🐁🐭 🐇🐰 🐥🐣 🐓🐔 🐖🐷 🐄🐮 🐒🐵 🧸🐻 "
+    U"🦆🪿🦢 "
     U"🦖🦕 "
     U"🐟🐠🐡 "
     U"🐙🦑 "
@@ -19,14 +20,16 @@ constexpr std::u32string_view kFamilies =
     U"🧄🧅 "
     U"🥒🫛 "
     U"🥦🥬 🍩🥯 🍰🎂 🍨🍧🍦 🥧🥮 🌮🌯 🍜🍲🥣 "
-    U"☕🍵 🥤🧋 🍯🫙 🌻🌼 🌺🌸🪷 🌷🌹 💐🪻 🌱🍀🪴 ⏰🕰⏲⌚ 🔔🛎 "
+    U"☕🍵 🥤🧋 🍯🫙 🌻🌼 🌺🌸🪷 🌷🌹 💐🪻 🌱🍀🪴 ⏰🕰⏲⌚ "
+    U"🔔🛎 "
     U"🕯🪔 "
     U"📷🎥 "
     U"📚📕📒📖 "
     U"✏🖍🖌 "
     U"📏📐 "
     U"🔑🗝 🕶👓 "
-    U"👕👔🎽 👖🩳 👗👘 👜👛💼🧳 👟👞🥾 ⛸🛼 ⚽🏐⚾ 🎾🏸 🎸🪕🎻 "
+    U"👕👔🎽 👖🩳 👗👘 👜👛💼🧳 👟👞🥾 ⛸🛼 ⚽🏐⚾ 🎾🏸 "
+    U"🎸🪕🎻 "
     U"🎺📯 "
     U"🥁🪘 "
     U"🎮🕹 "
@@ -41,7 +44,8 @@ constexpr std::u32string_view kFamilies =
     U" ";
 
 constexpr std::u32string_view kLarge =
-    U"🎸🎻🪕🎷🥁🪘🪗🧹🧳🛴🚲🛹🛒🐈🐕🐩🦮🦚🦢🪿🦃🐓🐑🐐🐖🐄🦙🦩🦭🐬"
+    U"🎸🎻🪕🎷🥁🪘🪗🧹🧳🛴🚲🛹🛒🐈🐕🐩🦮🦚🦢🪿🦃🐓🐑🐐🐖🐄🦙🦩🦭"
+    U"🐬"
     U"🐳"
     U"🦈"
     U"⛵"
@@ -49,7 +53,8 @@ constexpr std::u32string_view kLarge =
     U"🛶"
     U"🛥🚣🏄🚢🪂🛩🚁🔭🪴🌻📺💻⚓🧺";
 constexpr std::u32string_view kSmall =
-    U"🍓🫐🍒🥜🌰🧄🍬🍪🎲📎📌🔑💍💄⌚⚾🐞🐜🪲🐝🐌🐛💎🧂🍋🍎🍊🍅🍑🥝"
+    U"🍓🫐🍒🥜🌰🧄🍬🍪🎲📎📌🔑💍💄⌚⚾🐞🐜🪲🐝🐌🐛💎🧂🍋🍎🍊🍅🍑"
+    U"🥝"
     U"🪀"
     U"⭐"
     U"🧭"
@@ -57,7 +62,8 @@ constexpr std::u32string_view kSmall =
     U"🔒"
     U"🍀";
 constexpr std::u32string_view kFacingSideways =
-    U"🐕🐩🦮🐈🐁🐿🦔🦨🦡🦫🦆🦢🪿🐓🐑🐐🐖🐄🦙🦩🐌🐢🐟🐠🐡🐬🐳🦈🐝🕊🦅⛵🚤🛶"
+    U"🐕🐩🦮🐈🐁🐿🦔🦨🦡🦫🦆🦢🪿🐓🐑🐐🐖🐄🦙🦩🐌🐢🐟🐠🐡🐬🐳🦈🐝🕊🦅⛵🚤"
+    U"🛶"
     U"🛥"
     U"🚣"
     U"🏄"
