@@ -145,6 +145,8 @@ TEST_P(CloudSave, NothingIsCommittedWhileAReadIsUnderWay) {
   phone.RunFrames(5);
 
   EXPECT_EQ(phone.LogCount(". Decline"), attempts);
+  // Only the two reads opened the saved game.
+  EXPECT_LE(phone.LogCount("Complete callback status"), 2);
   EXPECT_THAT(cloud.FileNames(), ElementsAre("game.dat"));
   EXPECT_EQ(HeldLevel(), 12);
 }
