@@ -14,9 +14,11 @@ enum class BannerReason { Undefined = 0 };
 // providers report. Without a provider a request does nothing. Main thread only.
 class AdsController {
  public:
-  // A start hook. Phones get the mediation provider, everything else the dummies.
+  // A start hook. A phone with the ad SDKs gets the mediation provider, anything else the dummies.
   static void Init();
   static bool IsInited();
+  // Calls the handler at once when Init has run, else subscribes it to Inited.
+  static void WhenInited(const Lifetime& owner, Action handler);
 
   static void RegisterInterstitialProvider(std::shared_ptr<IInterstitialAdsProvider> provider);
   static void RegisterRewardedProvider(std::shared_ptr<IRewardedVideoProvider> provider);
