@@ -77,7 +77,8 @@ void AdsController::WhenInited(const Lifetime& owner, Action handler) {
   Inited().Subscribe(owner, std::move(handler));
 }
 
-void AdsController::RegisterInterstitialProvider(std::shared_ptr<IInterstitialAdsProvider> provider) {
+void AdsController::RegisterInterstitialProvider(
+    std::shared_ptr<IInterstitialAdsProvider> provider) {
   provider->InitInterstitial();
   provider->InterstitialFailedToLoad.Subscribe(State(), [](const std::string& error) {
     Log::Error("InterstitialAdLoadFailedEvent. ERROR: {}", error);
@@ -122,16 +123,23 @@ void AdsController::RegisterBannerProvider(std::shared_ptr<IBannerProvider> prov
     AnalyticsEvents::CustomEventAppMetrica("Ads_Banner_Loading_Failed");
     Log::Error("BannerAdLoadFailedEvent. ERROR: {}", error);
   });
-  provider->BannerAdExpandedEvent.Subscribe(State(), [] { AnalyticsEvents::CustomEventAppMetrica("Ads_Banner_Expended"); });
-  AppLovinProvider::onBannerStart().Subscribe(State(), [] { AnalyticsEvents::CustomEventAppMetrica("Ads_Banner_Loading_Started"); });
+  provider->BannerAdExpandedEvent.Subscribe(
+      State(), [] { AnalyticsEvents::CustomEventAppMetrica("Ads_Banner_Expended"); });
+  AppLovinProvider::onBannerStart().Subscribe(
+      State(), [] { AnalyticsEvents::CustomEventAppMetrica("Ads_Banner_Loading_Started"); });
   State().bannerProvider = std::move(provider);
 }
 
-IInterstitialAdsProvider* AdsController::InterstitialProvider() { return State().interstitialProvider.get(); }
-IRewardedVideoProvider* AdsController::RewardVideoProvider() { return State().rewardVideoProvider.get(); }
+IInterstitialAdsProvider* AdsController::InterstitialProvider() {
+  return State().interstitialProvider.get();
+}
+IRewardedVideoProvider* AdsController::RewardVideoProvider() {
+  return State().rewardVideoProvider.get();
+}
 IBannerProvider* AdsController::BannerProvider() { return State().bannerProvider.get(); }
 
-void AdsController::InitRules(std::function<bool(InterstitialReason)> interstitialRule, std::function<bool(BannerReason)> bannerRule) {
+void AdsController::InitRules(std::function<bool(InterstitialReason)> interstitialRule,
+                              std::function<bool(BannerReason)> bannerRule) {
   State().canShowInterstitial = std::move(interstitialRule);
   State().canShowBanner = std::move(bannerRule);
 }
@@ -195,7 +203,9 @@ void AdsController::SetConsent(bool allowed) {
 bool AdsController::attemptToShowRewarder() { return State().attemptToShowRewarder; }
 
 Event<>& AdsController::Inited() { return State().inited; }
-Event<InterstitialReason>& AdsController::InterstitialWillShow() { return State().interstitialWillShow; }
+Event<InterstitialReason>& AdsController::InterstitialWillShow() {
+  return State().interstitialWillShow;
+}
 Event<>& AdsController::InterstitialShown() { return State().interstitialShown; }
 Event<>& AdsController::InterstitialHidden() { return State().interstitialHidden; }
 Event<RewardedReason>& AdsController::RewardedWillShow() { return State().rewardedWillShow; }

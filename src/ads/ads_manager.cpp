@@ -43,7 +43,9 @@ bool StartRule(StartCounter& counter, int level) {
   return level > Remote().InterStartIndex && counter.TakeIfDue(Remote().InterShowInterval);
 }
 
-bool RestartRule(int level) { return level > Remote().InterStartIndex && Remote().ShowInterOnRestart; }
+bool RestartRule(int level) {
+  return level > Remote().InterStartIndex && Remote().ShowInterOnRestart;
+}
 
 bool AllFoundRule(int level) {
   if (LoyalUsersAds::IsUserLoyal()) return LoyalUsersAds::CanShowInterForLoyal();
@@ -65,9 +67,7 @@ bool RuleAllows(InterstitialReason reason) {
     case RestartNormal:
     case RestartDaily: return RestartRule(level);
     case RestartEvent: return RestartRule(AdsManager::CurrentLevelEvent());
-    case AlwaysRestartNormal:
-      Log::Error("{}", level);
-      return RestartRule(level - 1);
+    case AlwaysRestartNormal: Log::Error("{}", level); return RestartRule(level - 1);
     case CompletedDailyStage: return DailyStageRule();
     case AppLaunch: return LoyalUsersAds::CanShowOnStart();
     case AllFoundItems: return AllFoundRule(level);
@@ -93,7 +93,8 @@ void CheckRelaunchMarker() {
 
 void OnInterstitialWillShow(InterstitialReason) {
   State().wasClosedOnInter = false;
-  Preferences::SetString(AdsManager::ADS_PAUSED_FROM_INTER, std::to_string(Clock::UtcNow().Ticks()));
+  Preferences::SetString(AdsManager::ADS_PAUSED_FROM_INTER,
+                         std::to_string(Clock::UtcNow().Ticks()));
   Preferences::Save();
 }
 
@@ -136,7 +137,9 @@ void AdsManager::ShowInter(InterstitialReason reason, Action complete) {
   UMAdsController::instance()->ShowNonRewardedVideoMethod(std::move(complete), {}, reason);
 }
 
-bool AdsManager::CanShowInter(InterstitialReason reason) { return RuleAllows(reason) || State().wasClosedOnInter; }
+bool AdsManager::CanShowInter(InterstitialReason reason) {
+  return RuleAllows(reason) || State().wasClosedOnInter;
+}
 
 void AdsManager::InterNotAvailable(InterstitialReason reason) {
   if (reason == InterstitialReason::CompletedDailyStage) ++State().dailyStageInterIndex;

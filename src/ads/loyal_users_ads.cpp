@@ -26,7 +26,9 @@ const FirebaseData& Remote() { return ConfigManager::FirebaseConfig().Data(); }
 
 bool LoyalUsersAds::IsUserLoyal() { return AdsManager::CurrentLevel() > Remote().InterLoyalLevel; }
 
-bool LoyalUsersAds::CanShowOnStart() { return AdsManager::CurrentLevel() > Remote().InterShowOnLaunchAfterLevel; }
+bool LoyalUsersAds::CanShowOnStart() {
+  return AdsManager::CurrentLevel() > Remote().InterShowOnLaunchAfterLevel;
+}
 
 int LoyalUsersAds::InterLoyalAdsInRow() { return Remote().InterLoyalAdsInRow; }
 

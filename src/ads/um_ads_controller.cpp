@@ -99,8 +99,10 @@ void UMAdsController::OnReward() {
   }
 }
 
-void UMAdsController::ShowNonRewardedVideoMethod(Action complete, std::function<void(bool)> showed, InterstitialReason reason) {
-  const bool isExcused = IsTestContentMode() || (ConfigManager::SkipInterIfRewardedInGamePlay() && CountRewarderPerGame >= 1);
+void UMAdsController::ShowNonRewardedVideoMethod(Action complete, std::function<void(bool)> showed,
+                                                 InterstitialReason reason) {
+  const bool isExcused = IsTestContentMode() || (ConfigManager::SkipInterIfRewardedInGamePlay() &&
+                                                 CountRewarderPerGame >= 1);
   if (!isExcused && !AdsController::IsInterstitialAvailable()) {
     AdsManager::InterNotAvailable(reason);
     AdsController::LoadInterstitial();
@@ -108,7 +110,8 @@ void UMAdsController::ShowNonRewardedVideoMethod(Action complete, std::function<
     return RunIfGiven(complete);
   }
   // The controller would drop a request that its own rule refuses, and the caller would wait.
-  if (isExcused || !AdsManager::CanShowInter(reason) || !AdsController::CanShowInterstitial(reason)) {
+  if (isExcused || !AdsManager::CanShowInter(reason) ||
+      !AdsController::CanShowInterstitial(reason)) {
     RunIfGiven(complete);
     return RunIfGiven(showed, false);
   }
@@ -159,8 +162,9 @@ void UMAdsController::InitCloudMessaging() {
 }
 
 void UMAdsController::ListenToCloudMessages() {
-  BackendSuite& backend = Platform::Get<BackendSuite>();
-  backend.TokenReceived.Subscribe(*this, [](const std::string&) { Log::Info("Received a registration token"); });
+  IBackendSuite& backend = Platform::Get<IBackendSuite>();
+  backend.TokenReceived.Subscribe(
+      *this, [](const std::string&) { Log::Info("Received a registration token"); });
   backend.MessageReceived.Subscribe(*this, [](const CloudMessage& message) {
     Log::Info("From: {}", message.from);
     Log::Info("Message ID: {}", message.messageId);

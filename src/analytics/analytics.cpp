@@ -48,7 +48,8 @@ bool IsAnyoneListening() { return !State().providers.empty() || AnalyticsCore::D
 }  // namespace
 
 void Analytics::RegisterProvider(std::shared_ptr<IAnalytics> analytics) {
-  if (std::ranges::count(State().providers, analytics->AnalyticsType(), &IAnalytics::AnalyticsType)) {
+  if (std::ranges::count(State().providers, analytics->AnalyticsType(),
+                         &IAnalytics::AnalyticsType)) {
     throw std::invalid_argument("An analytics provider of that type is registered already");
   }
   State().providers.push_back(std::move(analytics));
@@ -62,15 +63,22 @@ void Analytics::AddOrUpdateTutorialEventsParam(const std::string& key, ValueSour
   State().tutorialEventsExtraParams.Set(key, std::move(value));
 }
 
-void Analytics::RemoveCustomEventsParam(const std::string& key) { State().customEventsExtraParams.Remove(key); }
-
-void Analytics::RemoveTutorialEventsParam(const std::string& key) { State().tutorialEventsExtraParams.Remove(key); }
-
-void Analytics::SendCustomEvent(const std::string& eventName, EventParameters param) {
-  SendCustomEventInIncludedAnalytics(eventName, std::move(param), AnalyticsIncludingType::Exclude, {});
+void Analytics::RemoveCustomEventsParam(const std::string& key) {
+  State().customEventsExtraParams.Remove(key);
 }
 
-void Analytics::SendCustomEventInIncludedAnalytics(const std::string& eventName, EventParameters param, AnalyticsIncludingType includingType, const std::vector<AnalyticsType>& analyticsTypes) {
+void Analytics::RemoveTutorialEventsParam(const std::string& key) {
+  State().tutorialEventsExtraParams.Remove(key);
+}
+
+void Analytics::SendCustomEvent(const std::string& eventName, EventParameters param) {
+  SendCustomEventInIncludedAnalytics(eventName, std::move(param), AnalyticsIncludingType::Exclude,
+                                     {});
+}
+
+void Analytics::SendCustomEventInIncludedAnalytics(
+    const std::string& eventName, EventParameters param, AnalyticsIncludingType includingType,
+    const std::vector<AnalyticsType>& analyticsTypes) {
   if (!IsAnyoneListening()) return;
   State().customEventsExtraParams.AddTo(param);
   if (AnalyticsCore::Debug::Enabled()) {
@@ -79,7 +87,8 @@ void Analytics::SendCustomEventInIncludedAnalytics(const std::string& eventName,
   const bool wantsListed = includingType == AnalyticsIncludingType::Include;
   for (const auto& provider : State().providers) {
     const bool isListed = std::ranges::count(analyticsTypes, provider->AnalyticsType()) > 0;
-    if (analyticsTypes.empty() || isListed == wantsListed) provider->SendCustomEvent(eventName, param);
+    if (analyticsTypes.empty() || isListed == wantsListed)
+      provider->SendCustomEvent(eventName, param);
   }
 }
 

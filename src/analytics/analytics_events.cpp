@@ -8,6 +8,7 @@
 #include "data/backend/firebase_manager.h"
 #include "data/backend/internet_connection_controller.h"
 #include "data/config/config_manager.h"
+#include "data/daily/daily_challenge_data.h"
 #include "data/save/data_controller.h"
 #include "engine/core/log.h"
 #include "engine/core/process_state.h"
@@ -22,7 +23,9 @@ namespace {
 
 using namespace EventReceivers;
 
-constexpr int kLevelMilestones[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 50, 80, 100, 200, 275, 300, 400, 500};
+constexpr int kLevelMilestones[] = {1,  2,  3,  4,  5,  6,  7,   8,   9,   10,  11,  12, 13,
+                                    14, 15, 16, 17, 18, 19, 20,  21,  22,  23,  24,  25, 26,
+                                    27, 28, 29, 30, 50, 80, 100, 200, 275, 300, 400, 500};
 constexpr int kAttributionLevelMilestones[] = {1, 2, 3, 4, 5, 10, 15, 100, 200, 350};
 constexpr int kFullScreenAdMilestones[] = {5, 10, 15, 20};
 
@@ -40,11 +43,13 @@ bool IsMode(DataController::GameModeType mode) {
 }
 
 bool IsOnlineInNormalOrDaily() {
-  return State().isInternetConnection && (AnalyticsEvents::IsNormalLevel() || AnalyticsEvents::IsDailyLevel());
+  return State().isInternetConnection &&
+         (AnalyticsEvents::IsNormalLevel() || AnalyticsEvents::IsDailyLevel());
 }
 
 EventParameters BackendLevel() {
-  return {{kLevel, AnalyticsEvents::CurrentLevel()}, {kLevelName, AnalyticsEvents::CurrentLevelName()}};
+  return {{kLevel, AnalyticsEvents::CurrentLevel()},
+          {kLevelName, AnalyticsEvents::CurrentLevelName()}};
 }
 
 EventParameters AsTexts(const EventParameters& param) {
@@ -89,8 +94,10 @@ void SendOnlineCatching(const std::function<void()>& send) {
 // Logs and sends the completion to both SDKs, and answers its parameters.
 EventParameters SendDailyCompletedToSdks() {
   const DataController& run = *DataController::Instance();
-  Log::Info("[Analytics] EventStartDaily + Date {} + Stage {} + Time{}", run.DailyLevelDate, run.DailyStageNumber, SecondsInScene());
-  const EventParameters param{{"Date", run.DailyLevelDate}, {"Stage", run.DailyStageNumber}, {"Time", SecondsInScene()}};
+  Log::Info("[Analytics] EventStartDaily + Date {} + Stage {} + Time{}", run.DailyLevelDate,
+            run.DailyStageNumber, SecondsInScene());
+  const EventParameters param{
+      {"Date", run.DailyLevelDate}, {"Stage", run.DailyStageNumber}, {"Time", SecondsInScene()}};
   ToSecondSdk("DailyChallengeCompleted", param);
   ToBackend("DailyChallengeCompleted", WithTrailingBlanks(param));
   return param;
@@ -102,7 +109,8 @@ void AnalyticsEvents::OnStart() {
   if (State().instance) return Object().Destroy();
   State().instance = *this;
   Object().KeepAcrossScenes();
-  InternetConnectionController::Instance().CheckConnection([](bool connected) { State().isInternetConnection = connected; });
+  InternetConnectionController::Instance().CheckConnection(
+      [](bool connected) { State().isInternetConnection = connected; });
 }
 
 void AnalyticsEvents::ConnectSelectedDailyLevel(std::function<DailyLevel()> selectedLevel) {
@@ -114,7 +122,9 @@ void AnalyticsEvents::ConnectSelectedBonusMonth(std::function<int()> selectedMon
 }
 
 bool AnalyticsEvents::isInternetConnection() { return State().isInternetConnection; }
-bool AnalyticsEvents::IsAvailable() { return FirebaseManager::isAvailable() && isInternetConnection(); }
+bool AnalyticsEvents::IsAvailable() {
+  return FirebaseManager::isAvailable() && isInternetConnection();
+}
 bool AnalyticsEvents::IsNormalLevel() { return IsMode(DataController::GameModeType::Normal); }
 bool AnalyticsEvents::IsDailyLevel() { return IsMode(DataController::GameModeType::Daily); }
 bool AnalyticsEvents::IsBonusLevel() { return IsMode(DataController::GameModeType::Bonus); }
@@ -128,13 +138,15 @@ std::string AnalyticsEvents::CurrentLevelName() {
 std::string AnalyticsEvents::LevelParam() {
   if (IsDailyLevel()) {
     const DailyLevel level = State().selectedDailyLevel();
-    return fmt::format("{}-{}-{}/{}", level.Day, level.Month, level.Year, level.InfoModel.CompletedStages);
+    return fmt::format("{}-{}-{}/{}", level.Day, level.Month, level.Year,
+                       level.InfoModel.CompletedStages);
   }
   return std::to_string(IsBonusLevel() ? State().selectedBonusMonth() : CurrentLevel());
 }
 
 std::string AnalyticsEvents::LevelParam(InterstitialReason reason) {
-  return reason == InterstitialReason::RestartNormal ? std::to_string(CurrentLevel() - 1) : LevelParam();
+  return reason == InterstitialReason::RestartNormal ? std::to_string(CurrentLevel() - 1)
+                                                     : LevelParam();
 }
 
 void AnalyticsEvents::CohortName() {
@@ -157,7 +169,8 @@ void AnalyticsEvents::EventStartLevel() {
 
 void AnalyticsEvents::EventLevelComplete() {
   if (!IsAvailable() || !IsNormalLevel()) return;
-  const EventParameters param{{"Level", CurrentLevel()}, {"Name", CurrentLevelName()}, {"Time", SecondsInScene()}};
+  const EventParameters param{
+      {"Level", CurrentLevel()}, {"Name", CurrentLevelName()}, {"Time", SecondsInScene()}};
   EventParameters backendParam = BackendLevel();
   backendParam.Set("Time", SecondsInScene());
   ToSecondSdk("LevelAchieved", param);
@@ -182,7 +195,8 @@ void AnalyticsEvents::EventLevel_N_completed(int level) {
 void AnalyticsEvents::EventStartDaily() {
   if (!IsAvailable() || !IsDailyLevel()) return;
   const DataController& run = *DataController::Instance();
-  Log::Info("[Analytics] EventStartDaily + Date {} + Stage {}", run.DailyLevelDate, run.DailyStageNumber);
+  Log::Info("[Analytics] EventStartDaily + Date {} + Stage {}", run.DailyLevelDate,
+            run.DailyStageNumber);
   ToAll("DailyChallengeStarted", {{"Date ", run.DailyLevelDate}, {"Stage ", run.DailyStageNumber}});
 }
 
@@ -211,13 +225,15 @@ void AnalyticsEvents::BonusLevelStarted(const std::string& number) {
 
 void AnalyticsEvents::BonusLevelCompleted(const std::string& number, int countObjects) {
   if (!FirebaseManager::isAvailable()) return;
-  ToAll("BonusLevelCompleted", {{"Month", number}, {"Differences", countObjects}, {"Time", SecondsInScene()}});
+  ToAll("BonusLevelCompleted",
+        {{"Month", number}, {"Differences", countObjects}, {"Time", SecondsInScene()}});
 }
 
 void AnalyticsEvents::GameFreeHintUsed(const EventParameters& param) {
   if (!IsOnlineInNormalOrDaily()) return;
   EventParameters backendParam;
-  for (const char* key : {"Found", "Level", "Name", "Time"}) backendParam.Set(key, ToString(param.Get(key)));
+  for (const char* key : {"Found", "Level", "Name", "Time"})
+    backendParam.Set(key, ToString(param.Get(key)));
   ToAll("Game_Free_Hint_Used", param, backendParam);
 }
 
@@ -241,7 +257,10 @@ void AnalyticsEvents::EventInterstitial(InterstitialReason reason) {
 }
 
 void AnalyticsEvents::IncorrectInter(double interstitialTime, const AdInfo& adInfo) {
-  const EventParameters param{{"duration", interstitialTime}, {"adUnitIdentifier", adInfo.adUnitIdentifier}, {"networkName", adInfo.networkName}, {"creativeIdentifier", adInfo.creativeIdentifier}};
+  const EventParameters param{{"duration", interstitialTime},
+                              {"adUnitIdentifier", adInfo.adUnitIdentifier},
+                              {"networkName", adInfo.networkName},
+                              {"creativeIdentifier", adInfo.creativeIdentifier}};
   ToAll("Incorrect_Inter", param, AsTexts(param));
 }
 
@@ -261,15 +280,23 @@ void AnalyticsEvents::EventRewardedHint() { SendCounter("RewardedHint", "Hint");
 void AnalyticsEvents::EventRewardedAdditTime() { SendCounter("RewardedAdditTime", "AdditTime"); }
 void AnalyticsEvents::EventRewardedDailyHint() { SendCounter("RewardedDailyHint", "DailyHint"); }
 
-void AnalyticsEvents::EventRewardedDailyAdditTime() { SendCounter("RewardedDailyAdditTime", "DailyAdditTime"); }
+void AnalyticsEvents::EventRewardedDailyAdditTime() {
+  SendCounter("RewardedDailyAdditTime", "DailyAdditTime");
+}
 
 void AnalyticsEvents::RewardedHint_N() { SendCountedMilestone("RewardedHint_{0}", "RewardedHint"); }
 
-void AnalyticsEvents::EventRewardedAdditTime_N() { SendCountedMilestone("RewardedAdditTime_{0}", "RewardedAdditTime"); }
+void AnalyticsEvents::EventRewardedAdditTime_N() {
+  SendCountedMilestone("RewardedAdditTime_{0}", "RewardedAdditTime");
+}
 
-void AnalyticsEvents::EventRewardedDailyAdditTime_N() { SendCountedMilestone("RewardedDailyAdditTime_{0}", "RewardedDailyAdditTime"); }
+void AnalyticsEvents::EventRewardedDailyAdditTime_N() {
+  SendCountedMilestone("RewardedDailyAdditTime_{0}", "RewardedDailyAdditTime");
+}
 
-void AnalyticsEvents::EventAds_RewardedReward_N() { SendCountedMilestone("Ads_RewardedReward_{0}", "RewardedReward"); }
+void AnalyticsEvents::EventAds_RewardedReward_N() {
+  SendCountedMilestone("Ads_RewardedReward_{0}", "RewardedReward");
+}
 
 void AnalyticsEvents::EventNoInternet() {
   if (IsAvailable()) ToAll("No_Internet_Shown");
@@ -290,7 +317,8 @@ void AnalyticsEvents::AppsFlyerEvent() {
 
 void AnalyticsEvents::AppsFlyerEventEndLevel(int level) {
   if (std::ranges::count(kAttributionLevelMilestones, level) == 0) return;
-  ToAttribution(fmt::format("level {} achieved", level), {{"level achieved", std::to_string(level)}});
+  ToAttribution(fmt::format("level {} achieved", level),
+                {{"level achieved", std::to_string(level)}});
 }
 
 void AnalyticsEvents::AppsflyerLookwellFounded(int foundedLookwellCount) {
@@ -326,7 +354,8 @@ void AnalyticsEvents::FirebaseCustomEvent(const std::string& name, const EventPa
   if (!IsAvailable()) return;
   EventParameters native;
   for (const auto& [key, value] : param) {
-    if (std::holds_alternative<std::int64_t>(value) || std::holds_alternative<double>(value) || std::holds_alternative<std::string>(value)) {
+    if (std::holds_alternative<std::int64_t>(value) || std::holds_alternative<double>(value) ||
+        std::holds_alternative<std::string>(value)) {
       native.Set(key, value);
     }
   }

@@ -31,7 +31,7 @@ struct BackendForm {
 }  // namespace
 
 void EventReceivers::ToSecondSdk(const std::string& name, const EventParameters& param) {
-  auto* sdk = Platform::Find<SecondAnalytics>();
+  auto* sdk = Platform::Find<ISecondAnalytics>();
   if (!sdk) return;
   nlohmann::ordered_json object;
   for (const auto& [key, value] : param) object[key] = std::visit(JsonForm(), value);
@@ -39,7 +39,7 @@ void EventReceivers::ToSecondSdk(const std::string& name, const EventParameters&
 }
 
 void EventReceivers::ToBackend(const std::string& name, const EventParameters& param) {
-  auto* backend = Platform::Find<BackendSuite>();
+  auto* backend = Platform::Find<IBackendSuite>();
   if (!backend) return;
   std::vector<EventParameter> typed;
   for (const auto& [key, value] : param) {
@@ -48,13 +48,17 @@ void EventReceivers::ToBackend(const std::string& name, const EventParameters& p
   backend->LogEvent(name, typed);
 }
 
-void EventReceivers::ToAttribution(const std::string& name, const std::map<std::string, std::string>& values) {
+void EventReceivers::ToAttribution(const std::string& name,
+                                   const std::map<std::string, std::string>& values) {
   if (auto* sdk = Platform::Find<AttributionSdk>()) sdk->SendEvent(name, values);
 }
 
-void EventReceivers::ToAll(const std::string& name, const EventParameters& param) { ToAll(name, param, param); }
+void EventReceivers::ToAll(const std::string& name, const EventParameters& param) {
+  ToAll(name, param, param);
+}
 
-void EventReceivers::ToAll(const std::string& name, const EventParameters& param, const EventParameters& backendParam) {
+void EventReceivers::ToAll(const std::string& name, const EventParameters& param,
+                           const EventParameters& backendParam) {
   ToSecondSdk(name, param);
   ToBackend(name, backendParam);
   Analytics::SendCustomEvent(name, param);
@@ -72,7 +76,8 @@ bool EventReceivers::IsMilestone(const char* pattern, int value, std::span<const
   return true;
 }
 
-void EventReceivers::MilestoneToAll(const char* pattern, int value, std::span<const int> milestones) {
+void EventReceivers::MilestoneToAll(const char* pattern, int value,
+                                    std::span<const int> milestones) {
   if (IsMilestone(pattern, value, milestones)) ToAll(fmt::format(fmt::runtime(pattern), value));
 }
 

@@ -8,8 +8,8 @@
 
 namespace lookwell {
 
-// The ways in which an event leaves the game, for the facade's own use. An SDK that the device lacks
-// is passed over.
+// The ways in which an event leaves the game, for the facade's own use. An SDK that the device
+// lacks is passed over.
 namespace EventReceivers {
 
 // The back end's predefined names.
@@ -28,14 +28,16 @@ void ToAttribution(const std::string& name, const std::map<std::string, std::str
 
 // The second SDK, the back end, then the dispatcher.
 void ToAll(const std::string& name, const EventParameters& param = {});
-void ToAll(const std::string& name, const EventParameters& param, const EventParameters& backendParam);
+void ToAll(const std::string& name, const EventParameters& param,
+           const EventParameters& backendParam);
 
 // Adds one to the preference, and answers the new count.
 int Advance(const std::string& counter);
 // Logs a value that is among the milestones, and answers whether it is.
 bool IsMilestone(const char* pattern, int value, std::span<const int> milestones);
 // The pattern's "{0}" stands for the value.
-void MilestoneToAll(const char* pattern, int value, std::span<const int> milestones = kCountMilestones);
+void MilestoneToAll(const char* pattern, int value,
+                    std::span<const int> milestones = kCountMilestones);
 
 // Whole seconds.
 int SecondsInScene();

@@ -3,6 +3,11 @@
 #include "app/run_options.h"
 #include "desktop/device/recording_link_opener.h"
 #include "desktop/device/system_link_opener.h"
+#include "desktop/stand_ins/ads/house_mediation.h"
+#include "desktop/stand_ins/ads/house_pre_bidding.h"
+#include "desktop/stand_ins/attribution/local_attribution.h"
+#include "desktop/stand_ins/attribution/local_device_identity.h"
+#include "desktop/stand_ins/attribution/local_install_referrer.h"
 #include "desktop/stand_ins/backend/local_backend_suite.h"
 #include "desktop/stand_ins/backend/local_second_analytics.h"
 #include "desktop/stand_ins/cloud/folder_cloud_games.h"
@@ -45,6 +50,15 @@ void ProvideStorage(const RunOptions& options, const std::filesystem::path& clou
   }
 }
 
+void ProvideAdsAndAttribution(const std::filesystem::path& sdkFolder) {
+  const std::string& version = Platform::Get<AppSettings>().app.version;
+  Platform::Provide<DeviceIdentity>(std::make_shared<LocalDeviceIdentity>(sdkFolder));
+  Platform::Provide<InstallReferrer>(std::make_shared<LocalInstallReferrer>(sdkFolder, version));
+  Platform::Provide<AttributionSdk>(std::make_shared<LocalAttribution>(sdkFolder));
+  Platform::Provide<PreBiddingSdk>(std::make_shared<HousePreBidding>());
+  Platform::Provide<MediationSdk>(std::make_shared<HouseMediation>());
+}
+
 }  // namespace
 
 // Services end in the reverse of this order, so each comes after those that it uses.
@@ -56,6 +70,7 @@ void ProvideStandIns(const RunOptions& options, AppSettings settings) {
   const auto sdkFolder = Device::Current().dataFolder / "sdk";
   Platform::Provide<IBackendSuite>(std::make_shared<LocalBackendSuite>(sdkFolder));
   Platform::Provide<ISecondAnalytics>(std::make_shared<LocalSecondAnalytics>(sdkFolder));
+  ProvideAdsAndAttribution(sdkFolder);
   Platform::Provide<LinkOpener>(MakeLinkOpener(options));
   const auto nativeUi = std::make_shared<DrawnNativeUi>();
   Platform::Provide<NativeDialogs>(nativeUi);

@@ -1,12 +1,35 @@
 #include "app/start_hooks.h"
 
+#include "ads/ads_controller.h"
+#include "ads/reporting/ad_lifecycle_analytics.h"
+#include "analytics/analytics_events.h"
 #include "data/backend/firebase_manager.h"
+#include "data/backend/internet_connection_controller.h"
+#include "data/config/config_manager.h"
+#include "data/save/data_controller.h"
 #include "engine/core/log.h"
 #include "foundation/entry_point.h"
 #include "localization/text_table.h"
+#include "ui/native/android_native_ui.h"
 
 namespace lookwell {
 namespace {
+
+void ConnectRatePrompt() {
+  NativeUIManager::ConnectRatePrompt({
+      .ratingLevel = ConfigManager::RateAndReviewIndex,
+      .savedLevel = [] { return DataController::Data().LevelNumber(); },
+      .wasOffered = DataController::IsShowRateDialog,
+      .markOffered = [] { DataController::SetIsShowRateDialog(true); },
+  });
+}
+
+void ConnectTroubleReports() {
+  DataController::StorageIsFull().Subscribe(Lifetime::Process(),
+                                            AnalyticsEvents::EventStorageIsFull);
+  InternetConnectionController::NoInternetShown().Subscribe(Lifetime::Process(),
+                                                            AnalyticsEvents::EventNoInternet);
+}
 
 using StartHook = void (*)();
 
@@ -14,6 +37,12 @@ constexpr StartHook kStartHooks[] = {
     EntryPoint::Init,
     TextTable::Rebuild,
     FirebaseManager::Init,
+    ConnectRatePrompt,
+    ConnectTroubleReports,
+    AdsController::Init,
+    InterstitialAnalytics::Init,
+    RewardedAnalytics::Init,
+    BannerAnalytics::Init,
 };
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "data/save/data_controller.h"
 #include "foundation/container/project_context.h"
+#include "scenes/common/analytics_and_ads.h"
 #include "scenes/kit/pictures.h"
 #include "scenes/kit/theme.h"
 
@@ -13,6 +14,7 @@ void BuildBootScene(GameObject& root) {
   root.AddChild("DataController").Add<DataController>();
   auto& context = root.AddChild("ProjectContext").Add<ProjectContext>();
   context.KeepAcrossScenes = true;
+  BuildAnalyticsAndAds(root, context);
 }
 
 }  // namespace lookwell

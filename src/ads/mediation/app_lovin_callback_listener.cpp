@@ -21,25 +21,33 @@ const char* TypeName(AppLovinProvider::AdType type) {
 }  // namespace
 
 template <class... Details>
-void AppLovinProvider::AppLovinCallBackListener::Relay(Event<const std::string&, Details...>& callback, const char* name, const Event<>& event) {
+void AppLovinProvider::AppLovinCallBackListener::Relay(
+    Event<const std::string&, Details...>& callback, const char* name, const Event<>& event) {
   callback.Subscribe(*this, [name, &event](const std::string& adUnitId, Details...) {
     LogCallback(name, adUnitId);
     event.Raise();
   });
 }
 
-void AppLovinProvider::AppLovinCallBackListener::Relay(FailureCallback& callback, const char* name, const Event<const std::string&>& event) {
+void AppLovinProvider::AppLovinCallBackListener::Relay(FailureCallback& callback, const char* name,
+                                                       const Event<const std::string&>& event) {
   callback.Subscribe(*this, [name, &event](const std::string& adUnitId, int errorCode) {
     LogCallback(name, adUnitId);
     event.Raise(std::to_string(errorCode));
   });
 }
 
-void AppLovinProvider::AppLovinCallBackListener::RelayRevenue(RevenueEvent& callback, AdType type, const RevenueEvent& event) {
+void AppLovinProvider::AppLovinCallBackListener::RelayRevenue(RevenueEvent& callback, AdType type,
+                                                              const RevenueEvent& event) {
   callback.Subscribe(*this, [type, &event](const std::string& adUnitId, const AdInfo& adInfo) {
     Utilities::Logger::Msg(fmt::format("Receive paid event. {}: {}", TypeName(type), adUnitId));
     if (auto* attribution = Platform::Find<AttributionSdk>()) {
-      attribution->LogAdRevenue({.monetizationNetwork = adInfo.networkName, .mediationNetwork = kMediationNetwork, .revenue = adInfo.revenue, .currency = "USD", .additionalParameters = {{"InfoAboutAd", adInfo.ToString()}, {"Type", TypeName(type)}}});
+      attribution->LogAdRevenue(
+          {.monetizationNetwork = adInfo.networkName,
+           .mediationNetwork = kMediationNetwork,
+           .revenue = adInfo.revenue,
+           .currency = "USD",
+           .additionalParameters = {{"InfoAboutAd", adInfo.ToString()}, {"Type", TypeName(type)}}});
     }
     event.Raise(adUnitId, adInfo);
   });
@@ -58,7 +66,8 @@ void AppLovinProvider::AppLovinCallBackListener::Init() {
 
   Relay(sdk.rewarded.Loaded, "OnRewardedAdLoadedEvent", RewardedVideoLoaded);
   Relay(sdk.rewarded.LoadFailed, "OnRewardedAdFailedEvent", RewardedVideoFailedToLoad);
-  Relay(sdk.rewarded.DisplayFailed, "OnRewardedAdFailedToDisplayEvent", RewardedAdFailedToDisplayEvent);
+  Relay(sdk.rewarded.DisplayFailed, "OnRewardedAdFailedToDisplayEvent",
+        RewardedAdFailedToDisplayEvent);
   Relay(sdk.rewarded.Displayed, "OnRewardedAdDisplayedEvent", RewardedVideoShown);
   Relay(sdk.rewarded.Hidden, "OnRewardedAdHiddenEvent", RewardedVideoClosed);
   Relay(sdk.rewarded.ReceivedReward, "OnRewardedAdReceivedRewardEvent", RewardedVideoReward);
@@ -71,7 +80,9 @@ void AppLovinProvider::AppLovinCallBackListener::Init() {
   });
   Relay(sdk.banner.Clicked, "OnBannerAdClickedEvent", BannerClicked);
   Relay(sdk.banner.Expanded, "OnBannerAdExpandedEvent", BannerAdExpandedEvent);
-  sdk.banner.Collapsed.Subscribe(*this, [](const std::string& adUnitId) { LogCallback("OnBannerAdCollapsedEvent", adUnitId); });
+  sdk.banner.Collapsed.Subscribe(*this, [](const std::string& adUnitId) {
+    LogCallback("OnBannerAdCollapsedEvent", adUnitId);
+  });
   RelayRevenue(sdk.banner.RevenuePaid, AdType::Banner, OnBannerRevenuePaid);
 }
 

@@ -6,9 +6,13 @@
 
 namespace lookwell {
 
-// Logs the mediation SDK's callbacks, raises them again as its own events and reports revenue to the
-// attribution SDK, all on the SDK's thread.
-class AppLovinProvider::AppLovinCallBackListener : public PersistentSingleton<AppLovinCallBackListener>, public IInterstitialCallbackListener, public IRewardedCallbackListener, public IBannerCallbackListener {
+// Logs the mediation SDK's callbacks, raises them again as its own events and reports revenue to
+// the attribution SDK, all on the SDK's thread.
+class AppLovinProvider::AppLovinCallBackListener
+    : public PersistentSingleton<AppLovinCallBackListener>,
+      public IInterstitialCallbackListener,
+      public IRewardedCallbackListener,
+      public IBannerCallbackListener {
  public:
   // Once, when the SDK has started.
   void Init();
@@ -18,7 +22,8 @@ class AppLovinProvider::AppLovinCallBackListener : public PersistentSingleton<Ap
   using FailureCallback = Event<const std::string&, int>;
 
   template <class... Details>
-  void Relay(Event<const std::string&, Details...>& callback, const char* name, const Event<>& event);
+  void Relay(Event<const std::string&, Details...>& callback, const char* name,
+             const Event<>& event);
   void Relay(FailureCallback& callback, const char* name, const Event<const std::string&>& event);
   void RelayRevenue(RevenueEvent& callback, AdType type, const RevenueEvent& event);
 };

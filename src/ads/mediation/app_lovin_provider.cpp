@@ -30,7 +30,9 @@ const auto& Ids() { return MaxSdkProjectSettings::PlatformSettings(); }
 
 }  // namespace
 
-Event<>& AppLovinProvider::BeforeDisplayInterstitial() { return ProcessState<ProviderEvents>().beforeDisplayInterstitial; }
+Event<>& AppLovinProvider::BeforeDisplayInterstitial() {
+  return ProcessState<ProviderEvents>().beforeDisplayInterstitial;
+}
 
 Event<>& AppLovinProvider::onBannerStart() { return ProcessState<ProviderEvents>().bannerStart; }
 
@@ -42,7 +44,10 @@ void AppLovinProvider::Init(const std::string& customUserId) {
 
 void AppLovinProvider::InitializationAmazon() {
   const bool isDevelopment = Device::Current().isDevelopmentBuild;
-  Platform::Get<PreBiddingSdk>().Initialize({.appId = Ids().amazonAppId, .isTestMode = isDevelopment, .isLogging = isDevelopment, .adNetwork = kMediationNetwork});
+  Platform::Get<PreBiddingSdk>().Initialize({.appId = Ids().amazonAppId,
+                                             .isTestMode = isDevelopment,
+                                             .isLogging = isDevelopment,
+                                             .adNetwork = kMediationNetwork});
 }
 
 void AppLovinProvider::InitializationMax(const std::string& customUserId) {
@@ -76,16 +81,19 @@ void AppLovinProvider::SetConsent(bool allowed) { Mediation().SetHasUserConsent(
 
 void AppLovinProvider::LoadInterstitial() {
   BaseAdsProvider::LoadInterstitial();
-  RequestBid(AdType::Interstitial, {BidRequest::Kind::Interstitial, Ids().amazonInterstitialSlotId});
+  RequestBid(AdType::Interstitial,
+             {BidRequest::Kind::Interstitial, Ids().amazonInterstitialSlotId});
 }
 
 void AppLovinProvider::LoadRewardedVideo() {
   BaseAdsProvider::LoadRewardedVideo();
-  RequestBid(AdType::Reward, {BidRequest::Kind::Video, Ids().amazonRewardedVideoSlotId, kVideoWidth, kVideoHeight});
+  RequestBid(AdType::Reward,
+             {BidRequest::Kind::Video, Ids().amazonRewardedVideoSlotId, kVideoWidth, kVideoHeight});
 }
 
 void AppLovinProvider::RequestBid(AdType type, const BidRequest& request) {
-  Platform::Get<PreBiddingSdk>().RequestBid(request, Guard([this, type](BidAnswer answer) { LoadWithBid(type, std::move(answer)); }));
+  Platform::Get<PreBiddingSdk>().RequestBid(
+      request, Guard([this, type](BidAnswer answer) { LoadWithBid(type, std::move(answer)); }));
 }
 
 Task<> AppLovinProvider::LoadWithBid(AdType type, BidAnswer answer) {
@@ -94,7 +102,8 @@ Task<> AppLovinProvider::LoadWithBid(AdType type, BidAnswer answer) {
     Utilities::Logger::Msg(fmt::format("No bid: {} {}", answer.errorCode, answer.errorMessage));
   }
   const std::string& adUnitId = AdUnitId(type);
-  Mediation().SetLocalExtraParameter(adUnitId, answer.succeeded ? "amazon_ad_response" : "amazon_ad_error", answer.platformObject);
+  Mediation().SetLocalExtraParameter(
+      adUnitId, answer.succeeded ? "amazon_ad_response" : "amazon_ad_error", answer.platformObject);
   switch (type) {
     case AdType::Interstitial: Mediation().Load(FullScreenFormat::Interstitial, adUnitId); break;
     case AdType::Reward: Mediation().Load(FullScreenFormat::Rewarded, adUnitId); break;

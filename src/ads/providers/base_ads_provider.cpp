@@ -5,7 +5,9 @@
 namespace lookwell {
 
 void BaseAdsProvider::InitInterstitial() {
-  const auto link = [this](auto& event, auto handler) { event.Subscribe(interstitialLink, std::bind_front(handler, this)); };
+  const auto link = [this](auto& event, auto handler) {
+    event.Subscribe(interstitialLink, std::bind_front(handler, this));
+  };
   IInterstitialCallbackListener& listener = *InterstitialCallbackListener;
   link(listener.InterstitialLoaded, &BaseAdsProvider::OnInterstitialLoaded);
   link(listener.InterstitialFailedToLoad, &BaseAdsProvider::OnInterstitialLoadFail);
@@ -16,7 +18,9 @@ void BaseAdsProvider::InitInterstitial() {
 }
 
 void BaseAdsProvider::InitRewardedVideo() {
-  const auto link = [this](auto& event, auto handler) { event.Subscribe(rewardedLink, std::bind_front(handler, this)); };
+  const auto link = [this](auto& event, auto handler) {
+    event.Subscribe(rewardedLink, std::bind_front(handler, this));
+  };
   IRewardedCallbackListener& listener = *RewardedCallbackListener;
   link(listener.RewardedVideoLoaded, &BaseAdsProvider::OnVideoRewardedVideoLoaded);
   link(listener.RewardedVideoFailedToLoad, &BaseAdsProvider::OnVideoRewardedLoadingFailed);
@@ -27,7 +31,9 @@ void BaseAdsProvider::InitRewardedVideo() {
 }
 
 void BaseAdsProvider::InitBanner() {
-  const auto link = [this](auto& event, auto handler) { event.Subscribe(bannerLink, std::bind_front(handler, this)); };
+  const auto link = [this](auto& event, auto handler) {
+    event.Subscribe(bannerLink, std::bind_front(handler, this));
+  };
   IBannerCallbackListener& listener = *BannerCallbackListener;
   link(listener.BannerShown, &BaseAdsProvider::OnBannerShown);
   link(listener.BannerLoaded, &BaseAdsProvider::OnBannerLoaded);

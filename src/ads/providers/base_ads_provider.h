@@ -10,7 +10,10 @@ namespace lookwell {
 
 // A provider of all three formats over an SDK. It turns the SDK's callbacks, from any thread, into
 // provider events that are queued to the main thread in the same order.
-class BaseAdsProvider : public IBannerProvider, public IInterstitialAdsProvider, public IRewardedVideoProvider, public Lifetime {
+class BaseAdsProvider : public IBannerProvider,
+                        public IInterstitialAdsProvider,
+                        public IRewardedVideoProvider,
+                        public Lifetime {
  public:
   // Starts the SDK and sets the three listeners. It comes before everything else.
   virtual void Init(const std::string& customUserId) = 0;
@@ -28,15 +31,23 @@ class BaseAdsProvider : public IBannerProvider, public IInterstitialAdsProvider,
 
  protected:
   virtual void OnInterstitialLoaded() { Post(InterstitialLoaded); }
-  virtual void OnInterstitialLoadFail(const std::string& error) { Post(InterstitialFailedToLoad, error); }
+  virtual void OnInterstitialLoadFail(const std::string& error) {
+    Post(InterstitialFailedToLoad, error);
+  }
   virtual void OnInterstitialShowed() { Post(InterstitialShowed); }
   virtual void OnInterstitialClosed() { Post(InterstitialClosed); }
   virtual void OnInterstitialClick() {}
-  virtual void OnInterstitialFailedToShow(const std::string& error) { Post(InterstitialFailedToShow, error); }
+  virtual void OnInterstitialFailedToShow(const std::string& error) {
+    Post(InterstitialFailedToShow, error);
+  }
 
   virtual void OnVideoRewardedVideoLoaded() { Post(RewardedVideoLoaded); }
-  virtual void OnVideoRewardedLoadingFailed(const std::string& error) { Post(RewardedVideoFailedToLoad, error); }
-  virtual void OnVideoRewardedShowFailed(const std::string& error) { Post(RewardedVideoFailedToShow, error); }
+  virtual void OnVideoRewardedLoadingFailed(const std::string& error) {
+    Post(RewardedVideoFailedToLoad, error);
+  }
+  virtual void OnVideoRewardedShowFailed(const std::string& error) {
+    Post(RewardedVideoFailedToShow, error);
+  }
   virtual void OnVideoRewardedVideoShown() { Post(RewardedVideoShown); }
   virtual void OnVideoRewardedVideoClosed() { Post(RewardedVideoClosed); }
   virtual void OnVideoRewardedVideoRewarded() { Post(RewardedVideoRewarded); }

@@ -18,7 +18,8 @@ class FormatReporter : public Lifetime {
     event.Subscribe(*this, [name] { AnalyticsEvents::CustomEvent(name); });
   }
 
-  void ReportLoads(Event<>& started, Event<>& loaded, Event<const std::string&>& failed, const std::string& prefix) {
+  void ReportLoads(Event<>& started, Event<>& loaded, Event<const std::string&>& failed,
+                   const std::string& prefix) {
     started.Subscribe(*this, [this, prefix] {
       loadingStartTime = Time::Now();
       AnalyticsEvents::CustomEvent(prefix + "Started");
@@ -52,8 +53,11 @@ void InterstitialAnalytics::Subscribe() {
   UnSubscribe();
   FormatReporter& reporter = State().interstitial;
   IInterstitialAdsProvider& provider = *AdsController::InterstitialProvider();
-  provider.InterstitialFailedToLoad.Subscribe(reporter, [](const std::string& error) { Log::Info("[INTER] InterstitialLoadingFailed {}", error); });
-  reporter.ReportLoads(provider.InterstitialLoadingStarted, provider.InterstitialLoaded, provider.InterstitialFailedToLoad, "Ads_Interstitial_Loading_");
+  provider.InterstitialFailedToLoad.Subscribe(reporter, [](const std::string& error) {
+    Log::Info("[INTER] InterstitialLoadingFailed {}", error);
+  });
+  reporter.ReportLoads(provider.InterstitialLoadingStarted, provider.InterstitialLoaded,
+                       provider.InterstitialFailedToLoad, "Ads_Interstitial_Loading_");
   reporter.Report(provider.InterstitialShowed, "Ads_Interstitial_Showed");
   reporter.Report(provider.InterstitialClosed, "Ads_Interstitial_Closed");
 }
@@ -66,7 +70,8 @@ void RewardedAnalytics::Subscribe() {
   UnSubscirbe();
   FormatReporter& reporter = State().rewarded;
   IRewardedVideoProvider& provider = *AdsController::RewardVideoProvider();
-  reporter.ReportLoads(provider.RewardedLoadingStared, provider.RewardedVideoLoaded, provider.RewardedVideoFailedToLoad, "Ads_Rewarded_Loading_");
+  reporter.ReportLoads(provider.RewardedLoadingStared, provider.RewardedVideoLoaded,
+                       provider.RewardedVideoFailedToLoad, "Ads_Rewarded_Loading_");
   reporter.Report(provider.RewardedVideoShown, "Ads_Rewarded_Showed");
   reporter.Report(provider.RewardedVideoRewarded, "Ads_Rewarded_Reward");
   reporter.Report(provider.RewardedVideoClosed, "Ads_Rewarded_Closed");

@@ -15,15 +15,19 @@ void AnalyticInterstitialTimeTracker::OnCreate() { Object().KeepAcrossScenes(); 
 void AnalyticInterstitialTimeTracker::OnStart() {
   auto* sdk = Platform::Find<MediationSdk>();
   if (!sdk) return;
-  AppLovinProvider::BeforeDisplayInterstitial().Subscribe(*this, [this] { startInterTime = Clock::UtcNow(); });
-  sdk->interstitial.Hidden.Subscribe(*this, [this](const std::string&, const AdInfo& adInfo) { InterstitialOnHiddenEvent(adInfo); });
+  AppLovinProvider::BeforeDisplayInterstitial().Subscribe(
+      *this, [this] { startInterTime = Clock::UtcNow(); });
+  sdk->interstitial.Hidden.Subscribe(*this, [this](const std::string&, const AdInfo& adInfo) {
+    InterstitialOnHiddenEvent(adInfo);
+  });
 }
 
 Task<> AnalyticInterstitialTimeTracker::InterstitialOnHiddenEvent(AdInfo adInfo) {
   const DateTime hiddenTime = Clock::UtcNow();
   co_await SwitchToMainThread();
   const double seconds = hiddenTime.SecondsSince(startInterTime);
-  if (seconds > ConfigManager::IncorrectInterTime()) AnalyticsEvents::IncorrectInter(seconds, adInfo);
+  if (seconds > ConfigManager::IncorrectInterTime())
+    AnalyticsEvents::IncorrectInter(seconds, adInfo);
 }
 
 }  // namespace lookwell

@@ -27,7 +27,8 @@ void AppsFlyerCustomObjectScript::OnCreate() {
   if (std::exchange(ProcessState<StartUp>().isInitialized, true)) return;
   const std::string id = FirebaseManager::FbInstanceID();
   if (FirebaseManager::isGetFBInstanceID() || !id.empty()) return Init(id);
-  instanceIdArrived = FirebaseManager::OnGetFBAnalyticInstanceId().Subscribe(*this, [this](const std::string& fetchedId) { Init(fetchedId); });
+  instanceIdArrived = FirebaseManager::OnGetFBAnalyticInstanceId().Subscribe(
+      *this, [this](const std::string& fetchedId) { Init(fetchedId); });
 }
 
 void AppsFlyerCustomObjectScript::Init(const std::string& customerUserId) {

@@ -9,7 +9,8 @@
 namespace lookwell {
 
 // Starts the attribution SDK, once a run, as soon as the back end's instance id is known.
-class AppsFlyerCustomObjectScript : public PersistentSingleton<AppsFlyerCustomObjectScript>, public IConversionDataListener {
+class AppsFlyerCustomObjectScript : public PersistentSingleton<AppsFlyerCustomObjectScript>,
+                                    public IConversionDataListener {
  public:
   // The preference that keeps AppsFlyerId for the REST analytics.
   static constexpr char kIdKey[] = "AppsflyerID";

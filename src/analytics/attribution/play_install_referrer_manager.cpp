@@ -27,7 +27,8 @@ void LogDetails(const InstallReferrerDetails& details) {
   LogIfPresent("Referrer click timestamp server", details.referrerClickTimestampServer);
   LogIfPresent("Install begin timestamp server", details.installBeginTimestampServer);
   LogIfPresent("Install version", details.installVersion);
-  if (details.isInstant) Log::Info("Google Play instant: {}", *details.isInstant ? "True" : "False");
+  if (details.isInstant)
+    Log::Info("Google Play instant: {}", *details.isInstant ? "True" : "False");
 }
 
 }  // namespace

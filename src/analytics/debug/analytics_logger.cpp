@@ -5,11 +5,14 @@
 
 namespace lookwell {
 
-void Analytics::Logger::AddDelegate(const Lifetime& target, std::function<void(bool)> action) const {
+void Analytics::Logger::AddDelegate(const Lifetime& target,
+                                    std::function<void(bool)> action) const {
   setting->Changed.Subscribe(target, std::move(action));
 }
 
-void Analytics::Logger::RemoveDelegates(const Lifetime& target) const { setting->Changed.Unsubscribe(target); }
+void Analytics::Logger::RemoveDelegates(const Lifetime& target) const {
+  setting->Changed.Unsubscribe(target);
+}
 
 void Analytics::Logger::Log(Lines param) const {
   if (Enabled()) lookwell::Log::Write(LogLevel::Info, GetString(param));

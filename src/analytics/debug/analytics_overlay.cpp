@@ -29,7 +29,9 @@ struct Overlay : Lifetime {
   void Draw() const {
     ImGui::SetNextWindowPos({0, Screen::Size().y - kTopFromBottomPixels});
     ImGui::SetNextWindowSize({Screen::Size().x, kHeightPixels});
-    if (ImGui::Begin("Analytics", nullptr, ImGuiWindowFlags_NoTitleBar | ImGuiWindowFlags_NoResize | ImGuiWindowFlags_NoMove)) {
+    if (ImGui::Begin(
+            "Analytics", nullptr,
+            ImGuiWindowFlags_NoTitleBar | ImGuiWindowFlags_NoResize | ImGuiWindowFlags_NoMove)) {
       ImGui::SetWindowFontScale(kFontPixels / ImGui::GetFont()->FontSize);
       for (auto line = lines.rbegin(); line != lines.rend(); ++line) {
         ImGui::TextWrapped("%s", line->Message.c_str());
@@ -48,7 +50,8 @@ Overlay& State() { return ProcessState<Overlay>(); }
 
 }  // namespace
 
-AnalyticsDebugData::AnalyticsDebugData(const std::string& eventName, const EventParameters& param, float showTime)
+AnalyticsDebugData::AnalyticsDebugData(const std::string& eventName, const EventParameters& param,
+                                       float showTime)
     : ShowTime(showTime), Message(eventName + ": ") {
   for (const auto& [key, value] : param) Message += key + ": " + ToString(value) + "; ";
 }
@@ -63,7 +66,9 @@ void AnalyticsCore::Debug::SetEnabled(bool enabled) {
   MainThread::ApplicationOnGui().Subscribe(showing, [] { State().Draw(); });
 }
 
-void AnalyticsCore::Debug::Add(AnalyticsDebugData line) { State().lines.push_back(std::move(line)); }
+void AnalyticsCore::Debug::Add(AnalyticsDebugData line) {
+  State().lines.push_back(std::move(line));
+}
 
 const std::vector<AnalyticsDebugData>& AnalyticsCore::Debug::Data() { return State().lines; }
 

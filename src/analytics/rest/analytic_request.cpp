@@ -23,7 +23,9 @@ Json ToJson(const AnalyticParameterDTO& parameter) {
 Json ToJson(const AnalyticEventDTO& event) {
   Json params = Json::array();
   for (const auto& parameter : event.Parameters) params.push_back(ToJson(parameter));
-  return {{"event_key", event.EventName}, {"params", std::move(params)}, {"event_date", EventDataTimeConverter::Write(event.DateTime)}};
+  return {{"event_key", event.EventName},
+          {"params", std::move(params)},
+          {"event_date", EventDataTimeConverter::Write(event.DateTime)}};
 }
 
 }  // namespace

@@ -21,7 +21,8 @@ class AnalyticRequest final : public BaseRequest {
  public:
   using Batch = std::vector<AnalyticEventDTO>;
 
-  AnalyticRequest(const UserAgentService& userAgent, std::string token, Analytics::Settings settings)
+  AnalyticRequest(const UserAgentService& userAgent, std::string token,
+                  Analytics::Settings settings)
       : BaseRequest(std::move(token), userAgent), settings(std::move(settings)) {}
 
   // The first argument is the Batch.

@@ -49,7 +49,8 @@ std::string BaseRequest::ToString() const {
   return fmt::format(
       "{}\n[Header] Method: {}\n[Header] User-Agent: {}\n[Header] Accept: {}\n"
       "[Header] Accept-Language: {}\ndata-raw: {}\n",
-      DestinationPath(), MethodName(Method()), userAgentService.CollectHeader(), Accept(), userAgentService.AcceptLanguage(), Raw.empty() ? "<is not set>" : Raw);
+      DestinationPath(), MethodName(Method()), userAgentService.CollectHeader(), Accept(),
+      userAgentService.AcceptLanguage(), Raw.empty() ? "<is not set>" : Raw);
 }
 
 }  // namespace lookwell

@@ -6,7 +6,8 @@
 
 namespace lookwell {
 
-AnalyticEventDTO Buffer::CreateAEvent(const std::string& eventName, const EventParameters& parameters) {
+AnalyticEventDTO Buffer::CreateAEvent(const std::string& eventName,
+                                      const EventParameters& parameters) {
   AnalyticEventDTO event{.EventName = eventName, .DateTime = Clock::Now()};
   for (const auto& [key, value] : parameters) {
     if (std::holds_alternative<std::monostate>(value)) continue;

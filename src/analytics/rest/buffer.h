@@ -17,7 +17,8 @@ class Buffer {
 
   explicit Buffer(QueueProcessor& queueProcessor) : queueProcessor(queueProcessor) {}
 
-  static AnalyticEventDTO CreateAEvent(const std::string& eventName, const EventParameters& parameters);
+  static AnalyticEventDTO CreateAEvent(const std::string& eventName,
+                                       const EventParameters& parameters);
   void AddToBuffer(const std::string& eventName, const EventParameters& parameters);
   void CheckForSending();
   void ImmediateSending();

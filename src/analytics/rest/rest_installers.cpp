@@ -35,9 +35,10 @@ void AnalyticsInstaller::InstallBindings(IContainer& container) {
   auto* factory = container.GetInstance<RequestFactory>();
   const auto* userAgent = container.GetInstance<UserAgentService>();
   if (!queue || !factory || !userAgent) return;
-  factory->RegistrationFactoryMethod<AnalyticRequest>([userAgent, settings = settings](const std::string& token) {
-    return std::make_unique<AnalyticRequest>(*userAgent, token, settings);
-  });
+  factory->RegistrationFactoryMethod<AnalyticRequest>(
+      [userAgent, settings = settings](const std::string& token) {
+        return std::make_unique<AnalyticRequest>(*userAgent, token, settings);
+      });
   const auto provider = std::make_shared<VantrelProvider>(Buffer(*queue));
   container.AddInstance(provider);
   Analytics::RegisterProvider(provider);

@@ -13,7 +13,9 @@ class VantrelProvider final : public IAnalytics, public IContainerMember {
  public:
   explicit VantrelProvider(Buffer buffer) : buffer(std::move(buffer)) {}
 
-  lookwell::AnalyticsType AnalyticsType() const override { return lookwell::AnalyticsType::Vantrel; }
+  lookwell::AnalyticsType AnalyticsType() const override {
+    return lookwell::AnalyticsType::Vantrel;
+  }
   void SetUserData() override {}
   void SendCustomEvent(const std::string& eventName, const EventParameters& param) override;
   void SendTutorialStep(int step) override { SendCustomEvent("tutorial", {{"step", step}}); }

@@ -13,7 +13,8 @@ class ResourceLoadLogger : public Analytics::Logger {
 
   void LogSuccess(std::string_view /*name*/) const {}
   void LogFailed(std::string_view name, std::string_view result, std::string_view stage) const {
-    LogWarning({fmt::format("[{}] Loading level {} fail. Reason: {}, Step: {}", ID, name, result, stage)});
+    LogWarning(
+        {fmt::format("[{}] Loading level {} fail. Reason: {}, Step: {}", ID, name, result, stage)});
   }
 };
 

@@ -8,7 +8,9 @@ namespace {
 
 using namespace EventReceivers;
 
-bool IsAvailableInNormal() { return AnalyticsEvents::IsAvailable() && AnalyticsEvents::IsNormalLevel(); }
+bool IsAvailableInNormal() {
+  return AnalyticsEvents::IsAvailable() && AnalyticsEvents::IsNormalLevel();
+}
 
 void SendFreeze(const char* name) {
   if (!AnalyticsEvents::isInternetConnection()) return;

@@ -19,7 +19,8 @@ constexpr const char* kAidKey = IDFA::AidKey;
 DeviceIdentity& Identity() { return Platform::Get<DeviceIdentity>(); }
 
 bool IsTablet() {
-  return std::hypot(Screen::Size().x, Screen::Size().y) >= kTabletDiagonalInches * Device::Current().dotsPerInch;
+  return std::hypot(Screen::Size().x, Screen::Size().y) >=
+         kTabletDiagonalInches * Device::Current().dotsPerInch;
 }
 
 // "Android OS 13 / API-33" becomes "Android 13".
@@ -46,7 +47,8 @@ Task<> StoreAdvertisingIdLater() {
 }  // namespace
 
 AndroidUserAgent::AndroidUserAgent()
-    : deviceType(IsTablet() ? "tablet" : "phone"), versionOS(ShortVersion(Identity().OperatingSystem())) {}
+    : deviceType(IsTablet() ? "tablet" : "phone"),
+      versionOS(ShortVersion(Identity().OperatingSystem())) {}
 
 std::string AndroidUserAgent::IDFA() const {
   return advertisingID.empty() ? Preferences::GetString(kAidKey) : advertisingID;
@@ -67,7 +69,9 @@ void AndroidUserAgent::WriteAdvertisingIdentifier() {
   }
 }
 
-std::string iOSUserAgent::IDFA() const { return Preferences::GetString(kAidKey, "00000000-0000-0000-0000-000000000000"); }
+std::string iOSUserAgent::IDFA() const {
+  return Preferences::GetString(kAidKey, "00000000-0000-0000-0000-000000000000");
+}
 
 std::string iOSUserAgent::DeviceType() const {
   return DeviceModel().find("iPhone") != std::string::npos ? "iPhone" : "iPad";

@@ -15,13 +15,17 @@ void UserAgentService::Initialization() {
   if (Preferences::HasKey(lookwell::IDFA::AidKey)) WriteAdvertisingIdentifier();
 }
 
-std::string UserAgentService::bundleID() const { return Platform::Get<AppSettings>().app.identifier; }
+std::string UserAgentService::bundleID() const {
+  return Platform::Get<AppSettings>().app.identifier;
+}
 
 std::string UserAgentService::version() const { return Platform::Get<AppSettings>().app.version; }
 
 std::string UserAgentService::FirebaseID() const { return FirebaseManager::FbInstanceID(); }
 
-std::string UserAgentService::AppsflyerID() const { return Preferences::GetString(AppsFlyerCustomObjectScript::kIdKey); }
+std::string UserAgentService::AppsflyerID() const {
+  return Preferences::GetString(AppsFlyerCustomObjectScript::kIdKey);
+}
 
 std::string UserAgentService::DeviceLanguage() const {
   const std::string& locale = Device::Current().locale;
@@ -41,7 +45,8 @@ std::string UserAgentService::AcceptLanguage() const {
 }
 
 std::string UserAgentService::CollectHeader() const {
-  return fmt::format("{}/{} (build: {}; {}/{}; {}) MarrowSDK/{}", bundleID(), version(), buildNumber, DeviceType(), DeviceModel(), VersionOS(), pluginVersion);
+  return fmt::format("{}/{} (build: {}; {}/{}; {}) MarrowSDK/{}", bundleID(), version(),
+                     buildNumber, DeviceType(), DeviceModel(), VersionOS(), pluginVersion);
 }
 
 }  // namespace lookwell

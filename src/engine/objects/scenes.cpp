@@ -5,6 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/core/process_state.h"
 #include "engine/objects/world.h"
+#include "engine/time/time.h"
 
 namespace lookwell {
 namespace {
@@ -12,6 +13,7 @@ namespace {
 struct SceneList {
   std::map<std::string, Scenes::Builder> builders;
   std::string active;
+  double loadTime = 0;
   std::optional<std::string> requested;
 };
 
@@ -31,6 +33,8 @@ std::vector<std::string> Scenes::Names() {
 
 const std::string& Scenes::ActiveName() { return State().active; }
 
+double Scenes::SecondsSinceLoad() { return Time::Now() - State().loadTime; }
+
 void Scenes::Load(std::string name) { State().requested = std::move(name); }
 
 Task<> Scenes::LoadAsync(std::string name) {
@@ -45,6 +49,7 @@ void Scenes::LoadNow(const std::string& name) {
   World& world = World::Current();
   world.ClearScene();
   State().active = name;
+  State().loadTime = Time::Now();
   world.Build([&] { found->second(world.SceneRoot()); });
 }
 

@@ -19,6 +19,8 @@ class Scenes {
   static void Register(std::string name, Builder builder);
   static std::vector<std::string> Names();
   static const std::string& ActiveName();
+  // Game time since the open scene was loaded.
+  static double SecondsSinceLoad();
 
   // At the end of this frame; of several requests the last wins. An unknown name is only logged.
   static void Load(std::string name);

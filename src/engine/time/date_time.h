@@ -54,6 +54,8 @@ class DateTime {
 
   // Takes strftime's date and time fields, with English names.
   std::string Format(const char* pattern) const;
+  // For the log.
+  std::string ToString() const { return Format("%Y-%m-%d %H:%M:%S"); }
 
   bool operator==(const DateTime& other) const { return ticks == other.ticks; }
   auto operator<=>(const DateTime& other) const { return ticks <=> other.ticks; }

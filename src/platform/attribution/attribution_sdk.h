@@ -34,13 +34,15 @@ class AttributionSdk {
   virtual ~AttributionSdk() = default;
 
   virtual void SetIsDebug(bool isDebug) = 0;
-  virtual void InitSdk(const std::string& devKey, const std::string& appId, Handle<IConversionDataListener> listener) = 0;
+  virtual void InitSdk(const std::string& devKey, const std::string& appId,
+                       Handle<IConversionDataListener> listener) = 0;
   virtual void SetCustomerUserId(const std::string& userId) = 0;
   virtual void StartSdk() = 0;
   virtual void StartAdRevenue(bool isDebug) = 0;
   virtual std::string DeviceId() = 0;
 
-  virtual void SendEvent(const std::string& name, const std::map<std::string, std::string>& values) = 0;
+  virtual void SendEvent(const std::string& name,
+                         const std::map<std::string, std::string>& values) = 0;
   // Any thread may call these two. The log is the SDK's own.
   virtual void LogAdRevenue(const AdRevenue& impression) = 0;
   virtual void WriteLog(const std::string& label, const std::string& text) = 0;

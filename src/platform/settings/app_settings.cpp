@@ -11,6 +11,34 @@
 namespace lookwell {
 namespace {
 
+void Read(const SettingsSection& section, AppIdentity& app) {
+  section.ReadText("identifier", app.identifier);
+  section.ReadText("version", app.version);
+}
+
+void Read(const SettingsSection& section, AdUnitSettings& ids) {
+  section.ReadText("interstitial_unit", ids.InterstitialAdUnitId);
+  section.ReadText("rewarded_unit", ids.RewardedAdUnitId);
+  section.ReadText("banner_unit", ids.BannerAdUnitId);
+  section.ReadText("network_app_id", ids.AdmobId);
+  section.ReadText("bidding_app_id", ids.amazonAppId);
+  section.ReadText("banner_slot", ids.amazonBannerSlotId);
+  section.ReadText("interstitial_slot", ids.amazonInterstitialSlotId);
+  section.ReadText("interstitial_video_slot", ids.amazonInterstitialVideoSlotId);
+  section.ReadText("rewarded_slot", ids.amazonRewardedVideoSlotId);
+}
+
+void Read(const SettingsSection& section, AdSettings& ads) {
+  section.ReadText("sdk_key", ads.sdkKey);
+  if (const auto android = section.Section("android")) Read(*android, ads.android);
+  if (const auto ios = section.Section("ios")) Read(*ios, ads.ios);
+}
+
+void Read(const SettingsSection& section, AttributionSettings& attribution) {
+  section.ReadText("dev_key", attribution.devKey);
+  section.ReadText("app_id", attribution.appId);
+}
+
 void Read(const SettingsSection& section, ObjectStoreSettings& store) {
   section.ReadAddress("endpoint", store.endpoint);
   section.ReadText("bucket", store.bucket);
@@ -30,6 +58,9 @@ void Read(const SettingsSection& section, AnalyticsSettings& analytics) {
 }
 
 void Read(const SettingsSection& root, AppSettings& settings) {
+  if (const auto section = root.Section("app")) Read(*section, settings.app);
+  if (const auto section = root.Section("ads")) Read(*section, settings.ads);
+  if (const auto section = root.Section("attribution")) Read(*section, settings.attribution);
   if (const auto section = root.Section("object_store")) Read(*section, settings.objectStore);
   if (const auto section = root.Section("analytics")) Read(*section, settings.analytics);
   root.ReadAddress("remote_config_url", settings.remoteConfigUrl);

@@ -6,7 +6,20 @@
 #include <string>
 #include <vector>
 
+#include "platform/settings/ad_settings.h"
+
 namespace lookwell {
+
+// How the build names itself to servers and stores.
+struct AppIdentity {
+  std::string identifier;
+  std::string version;
+};
+
+struct AttributionSettings {
+  std::string devKey;
+  std::string appId;
+};
 
 // An S3-compatible bucket, addressed path-style.
 struct ObjectStoreSettings {
@@ -32,6 +45,9 @@ class SettingsError : public std::runtime_error {
 // The values of a build. A service that the files leave out is empty here until start-up fills in
 // its local counterpart.
 struct AppSettings {
+  AppIdentity app;
+  AdSettings ads;
+  AttributionSettings attribution;
   ObjectStoreSettings objectStore;
   std::string remoteConfigUrl;
   AnalyticsSettings analytics;

@@ -7,7 +7,8 @@ namespace {
 
 // Families of near twins, with a space after each.
 constexpr std::u32string_view kFamilies =
-    U"🐕🐶🐩🦮🐺 🐈🐱 🐹🐁🐭 🐇🐰 🐥🐣 🐓🐔 🐖🐷 🐄🐮 🐒🐵 "
+    U"🐕🐶🐩🦮🐺 🐈🐱 🐹🐁🐭 🐇🐰 🐥🐣 🐓🐔 🐖🐷 🐄🐮 "
+    U"🐒🐵 "
     U"🧸🐻 "
     U"🦆🪿🦢 "
     U"🦖🦕 "
@@ -45,7 +46,8 @@ constexpr std::u32string_view kFamilies =
     U" ";
 
 constexpr std::u32string_view kLarge =
-    U"🎸🎻🪕🎷🥁🪘🪗🧹🧳🛴🚲🛹🛒🐈🐕🐩🦮🦚🦢🪿🦃🐓🐑🐐🐖🐄🦙🦩"
+    U"🎸🎻🪕🎷🥁🪘🪗🧹🧳🛴🚲🛹🛒🐈🐕🐩🦮🦚🦢🪿🦃🐓🐑🐐🐖🐄🦙"
+    U"🦩"
     U"🦭"
     U"🐬"
     U"🐳"
@@ -55,7 +57,8 @@ constexpr std::u32string_view kLarge =
     U"🛶"
     U"🛥🚣🏄🚢🪂🛩🚁🔭🪴🌻📺💻⚓🧺";
 constexpr std::u32string_view kSmall =
-    U"🍓🫐🍒🥜🌰🧄🍬🍪🎲📎📌🔑💍💄⌚⚾🐞🐜🪲🐝🐌🐛💎🧂🍋🍎🍊🍅"
+    U"🍓🫐🍒🥜🌰🧄🍬🍪🎲📎📌🔑💍💄⌚⚾🐞🐜🪲🐝🐌🐛💎🧂🍋🍎🍊"
+    U"🍅"
     U"🍑"
     U"🥝"
     U"🪀"
@@ -65,7 +68,8 @@ constexpr std::u32string_view kSmall =
     U"🔒"
     U"🍀";
 constexpr std::u32string_view kFacingSideways =
-    U"🐕🐩🦮🐈🐁🐿🦔🦨🦡🦫🦆🦢🪿🐓🐑🐐🐖🐄🦙🦩🐌🐢🐟🐠🐡🐬🐳🦈🐝🕊🦅⛵"
+    U"🐕🐩🦮🐈🐁🐿🦔🦨🦡🦫🦆🦢🪿🐓🐑🐐🐖🐄🦙🦩🐌🐢🐟🐠🐡🐬🐳🦈🐝🕊🦅"
+    U"⛵"
     U"🚤"
     U"🛶"
     U"🛥"

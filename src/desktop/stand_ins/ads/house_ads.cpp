@@ -51,32 +51,35 @@ class FullScreenHouseAd : public Component {
 };
 
 GameObject& Overlay(std::string name, int sortingOrder) {
-  GameObject& root = GameObject::Create(std::move(name));
-  root.KeepAcrossScenes();
+  GameObject& root = Group(World::Current().PersistentRoot(), std::move(name));
   root.SetSortingOrder(sortingOrder);
   return root;
 }
 
 void BuildCard(GameObject& root, std::string_view icon) {
-  GameObject& card = Panel(root, "card", theme::kCream, theme::kSand, theme::kPanelRadius, At(Anchor::kCenter, {0, 120}, {theme::kPopupWidth, 900}));
+  GameObject& card = Panel(root, "card", theme::kCream, theme::kSand, theme::kPanelRadius,
+                           At(Anchor::kCenter, {0, 120}, {theme::kPopupWidth, 900}));
   Shape(card, "well", theme::kSand, kRound, At(Anchor::kTop, {0, -280}, {400, 400}));
   Icon(card, "picture", icon, At(Anchor::kTop, {0, -280}, {250, 250}));
-  KeyLabel(card, "title", Keys::HouseAd_Title, theme::kTitleSize, theme::kInk, Top(120, 520, 60));
-  KeyLabel(card, "body", Keys::HouseAd_Body, theme::kBodySize, theme::kSoftInk, Top(170, 650, 80));
+  KeyLabel(card, "title", Keys::houseAd_Title, theme::kTitleSize, theme::kInk, Top(120, 520, 60));
+  KeyLabel(card, "body", Keys::houseAd_Body, theme::kBodySize, theme::kSoftInk, Top(170, 650, 80));
 }
 
 // A pill below the card, with a disc on its left for the caller to fill.
 GameObject& StatusPill(GameObject& root, std::string name, std::string key, theme::Tone tone) {
-  GameObject& pill = Shape(root, std::move(name), tone.face, kRound, At(Anchor::kCenter, {0, -480}, {theme::kPopupWidth, 160})).Object();
+  GameObject& pill = Shape(root, std::move(name), tone.face, kRound,
+                           At(Anchor::kCenter, {0, -480}, {theme::kPopupWidth, 160}))
+                         .Object();
   KeyLabel(pill, "status", std::move(key), theme::kBodySize, tone.ink, Fill({170, 16, 56, 16}));
-  return Shape(pill, "disc", theme::kWhite, kRound, At(Anchor::kLeft, {80, 0}, {120, 120})).Object();
+  return Shape(pill, "disc", theme::kWhite, kRound, At(Anchor::kLeft, {80, 0}, {120, 120}))
+      .Object();
 }
 
 void BuildRewardStatus(GameObject& root, FullScreenHouseAd& ad) {
-  GameObject& timer = StatusPill(root, "watching", Keys::HouseAd_KeepWatching, theme::kYellow);
+  GameObject& timer = StatusPill(root, "watching", Keys::houseAd_KeepWatching, theme::kYellow);
   ad.countdown = Label(timer, "countdown", " ", theme::kTitleSize, theme::kInk);
   ad.watching = timer.Parent();
-  GameObject& prize = StatusPill(root, "earned", Keys::HouseAd_RewardEarned, theme::kGreen);
+  GameObject& prize = StatusPill(root, "earned", Keys::houseAd_RewardEarned, theme::kGreen);
   Icon(prize, "gift", "gift", Sized({80, 80}));
   ad.earned = prize.Parent();
   ad.earned->SetActive(false);
@@ -88,12 +91,17 @@ void BuildRewardStatus(GameObject& root, FullScreenHouseAd& ad) {
 GameObject& ShowHouseBanner(Color background) {
   GameObject& root = Overlay("HouseBanner", theme::kBannerOrder);
   World::Current().Build([&] {
-    GameObject& band = Blocker(Group(root, "band", Bottom(theme::kBannerHeight)), "fill", background).Object();
+    GameObject& band =
+        Blocker(Group(root, "band", Bottom(theme::kBannerHeight)), "fill", background).Object();
     Shape(band, "edge", theme::kBannerBand, 0, Top(4));
     GameObject& strip = Group(band, "strip", Sized({theme::kPopupWidth, theme::kBannerHeight}));
     Icon(strip, "picture", "picture", At(Anchor::kLeft, {50, 0}, {90, 90}));
-    KeyLabel(strip, "title", Keys::HouseAd_Title, theme::kBodySize, theme::kInk, Fill({130, 18, 0, 74})).SetAlignment(Anchor::kLeft);
-    KeyLabel(strip, "body", Keys::HouseAd_Body, theme::kSmallSize, theme::kSoftInk, Fill({130, 78, 0, 20})).SetAlignment(Anchor::kLeft);
+    KeyLabel(strip, "title", Keys::houseAd_Title, theme::kBodySize, theme::kInk,
+             Fill({130, 18, 0, 74}))
+        .SetAlignment(Anchor::kLeft);
+    KeyLabel(strip, "body", Keys::houseAd_Body, theme::kSmallSize, theme::kSoftInk,
+             Fill({130, 78, 0, 20}))
+        .SetAlignment(Anchor::kLeft);
   });
   return root;
 }
@@ -108,7 +116,8 @@ GameObject& ShowHouseAd(FullScreenFormat format, std::function<void(bool earnedR
     Gradient(root, "sky", theme::kDeepSky, theme::kNavy);
     BuildCard(root, isRewarded ? "video" : "picture");
     if (isRewarded) BuildRewardStatus(root, ad);
-    ad.adClose = MakeButton(root, "adClose", {.tone = theme::kPlain, .icon = "glyph_close"}, At(Anchor::kTopRight, {-110, -110}, {140, 140}));
+    ad.adClose = MakeButton(root, "adClose", {.tone = theme::kPlain, .icon = "glyph_close"},
+                            At(Anchor::kTopRight, {-110, -110}, {140, 140}));
   });
   return root;
 }

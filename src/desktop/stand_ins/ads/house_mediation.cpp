@@ -11,7 +11,8 @@ constexpr double kBannerRetrySeconds = 30;
 
 // House ads earn nothing.
 AdInfo Describe(const std::string& adUnitId) {
-  return {.adUnitIdentifier = adUnitId, .networkName = "House", .creativeIdentifier = "placeholder"};
+  return {
+      .adUnitIdentifier = adUnitId, .networkName = "House", .creativeIdentifier = "placeholder"};
 }
 
 template <class... Args, class... Values>
@@ -26,10 +27,15 @@ void HouseMediation::InitializeSdk() { RaiseOnSdkThread(SdkInitialized); }
 void HouseMediation::ShowMediationDebugger() {
   const auto state = [](bool isReady) { return isReady ? "ready" : "not loaded"; };
   const char* consent = !hasUserConsent ? "not asked" : *hasUserConsent ? "given" : "refused";
-  AndroidNativeUI::Plugin::ShowDialog("House ads", fmt::format("Interstitial: {}\nRewarded: {}\nBanner: {}\nConsent: {}", state(loadedUnits.contains(FullScreenFormat::Interstitial)), state(loadedUnits.contains(FullScreenFormat::Rewarded)), state(isBannerLoaded), consent));
+  AndroidNativeUI::Plugin::ShowDialog(
+      "House ads", fmt::format("Interstitial: {}\nRewarded: {}\nBanner: {}\nConsent: {}",
+                               state(loadedUnits.contains(FullScreenFormat::Interstitial)),
+                               state(loadedUnits.contains(FullScreenFormat::Rewarded)),
+                               state(isBannerLoaded), consent));
 }
 
-void HouseMediation::SetLocalExtraParameter(const std::string& adUnitId, const std::string& key, std::any) {
+void HouseMediation::SetLocalExtraParameter(const std::string& adUnitId, const std::string& key,
+                                            std::any) {
   extraParameterKeys[adUnitId] = key;
 }
 
@@ -53,19 +59,23 @@ void HouseMediation::Show(FullScreenFormat format, const std::string& adUnitId) 
   const bool canShow = IsReady(format, adUnitId) && !failsShows;
   loadedUnits.erase(format);
   if (!canShow) return RaiseOnSdkThread(callbacks.DisplayFailed, adUnitId, kDisplayError);
-  fullScreenAd = ShowHouseAd(format, Guard([this, format, adUnitId](bool earnedReward) { OnClosed(format, adUnitId, earnedReward); }));
+  fullScreenAd = ShowHouseAd(format, Guard([this, format, adUnitId](bool earnedReward) {
+                               OnClosed(format, adUnitId, earnedReward);
+                             }));
   RaiseOnSdkThread(callbacks.Displayed, adUnitId);
   RaiseOnSdkThread(callbacks.RevenuePaid, adUnitId, Describe(adUnitId));
 }
 
-void HouseMediation::OnClosed(FullScreenFormat format, const std::string& adUnitId, bool earnedReward) {
+void HouseMediation::OnClosed(FullScreenFormat format, const std::string& adUnitId,
+                              bool earnedReward) {
   // Not at the end of the countdown: what the reward sets off should happen in plain view.
   if (earnedReward) RaiseOnSdkThread(rewarded.ReceivedReward, adUnitId);
   RaiseOnSdkThread(CallbacksOf(format).Hidden, adUnitId, Describe(adUnitId));
 }
 
 void HouseMediation::CreateBanner(const std::string& adUnitId) {
-  if (!isBannerLoaded && !bannerLoading.IsRunning()) bannerLoading = LoadBanner(adUnitId).Start(*this);
+  if (!isBannerLoaded && !bannerLoading.IsRunning())
+    bannerLoading = LoadBanner(adUnitId).Start(*this);
 }
 
 Routine HouseMediation::LoadBanner(std::string adUnitId) {
@@ -84,7 +94,9 @@ void HouseMediation::DestroyBanner(const std::string& adUnitId) {
   HideBanner(adUnitId);
 }
 
-void HouseMediation::SetBannerBackgroundColor(const std::string&, Color color) { bannerColor = color; }
+void HouseMediation::SetBannerBackgroundColor(const std::string&, Color color) {
+  bannerColor = color;
+}
 
 void HouseMediation::ShowBanner(const std::string& adUnitId) {
   isBannerWanted = true;

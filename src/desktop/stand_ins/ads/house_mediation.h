@@ -23,7 +23,8 @@ class HouseMediation final : public MediationSdk, public Lifetime {
   void SetCreativeDebuggerEnabled(bool) override {}
   void InitializeSdk() override;
   void ShowMediationDebugger() override;
-  void SetLocalExtraParameter(const std::string& adUnitId, const std::string& key, std::any value) override;
+  void SetLocalExtraParameter(const std::string& adUnitId, const std::string& key,
+                              std::any value) override;
 
   void Load(FullScreenFormat format, const std::string& adUnitId) override;
   bool IsReady(FullScreenFormat format, const std::string& adUnitId) const override;

@@ -4,7 +4,8 @@
 
 namespace lookwell {
 
-void HousePreBidding::RequestBid(const BidRequest& request, std::function<void(BidAnswer)> answered) {
+void HousePreBidding::RequestBid(const BidRequest& request,
+                                 std::function<void(BidAnswer)> answered) {
   constexpr int kNoFill = 1;
   BidAnswer answer{.succeeded = true, .platformObject = request.slotId};
   if (failsBids || !isInitialized) {

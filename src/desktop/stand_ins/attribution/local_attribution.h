@@ -13,12 +13,14 @@ class LocalAttribution final : public AttributionSdk {
       : records(sdkFolder / "attribution.jsonl"), deviceId(sdkFolder / "attribution.id") {}
 
   void SetIsDebug(bool value) override { isDebug = value; }
-  void InitSdk(const std::string& devKey, const std::string& appId, Handle<IConversionDataListener> listener) override;
+  void InitSdk(const std::string& devKey, const std::string& appId,
+               Handle<IConversionDataListener> listener) override;
   void SetCustomerUserId(const std::string& userId) override { customerUserId = userId; }
   void StartSdk() override;
   void StartAdRevenue(bool isRevenueDebug) override;
   std::string DeviceId() override { return deviceId.Value(); }
-  void SendEvent(const std::string& name, const std::map<std::string, std::string>& values) override;
+  void SendEvent(const std::string& name,
+                 const std::map<std::string, std::string>& values) override;
   void LogAdRevenue(const AdRevenue& impression) override;
   void WriteLog(const std::string& label, const std::string& text) override;
 

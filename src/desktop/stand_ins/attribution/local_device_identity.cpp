@@ -11,7 +11,9 @@ bool IsIos() { return Device::Current().kind == DeviceKind::Ios; }
 
 std::string LocalDeviceIdentity::Model() const { return IsIos() ? "Desktop iPhone" : "Desktop"; }
 
-std::string LocalDeviceIdentity::OperatingSystem() const { return IsIos() ? "iOS 16.0" : "Android OS 13 / API-33"; }
+std::string LocalDeviceIdentity::OperatingSystem() const {
+  return IsIos() ? "iOS 16.0" : "Android OS 13 / API-33";
+}
 
 AdvertisingIdInfo LocalDeviceIdentity::ReadAdvertisingId() {
   if (failsAdvertisingId) throw std::runtime_error("The device has no advertising id service");

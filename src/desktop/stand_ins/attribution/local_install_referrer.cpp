@@ -12,7 +12,9 @@ void LocalInstallReferrer::Query(std::function<void(InstallReferrerDetails)> ans
   queries.Append({{"time", now}, {"failed", failure.has_value()}});
   InstallReferrerDetails details{.error = failure};
   if (!failure) {
-    details = {.installReferrer = "utm_source=local&utm_medium=organic", .installBeginTimestamp = now, .installVersion = gameVersion};
+    details = {.installReferrer = "utm_source=local&utm_medium=organic",
+               .installBeginTimestamp = now,
+               .installVersion = gameVersion};
   }
   SdkThread::Post([answered = std::move(answered), details] { answered(details); });
 }
