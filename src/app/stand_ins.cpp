@@ -14,6 +14,9 @@
 #include "desktop/stand_ins/cloud/folder_native_saved_games.h"
 #include "desktop/stand_ins/disk_free_space.h"
 #include "desktop/stand_ins/drawn_native_ui.h"
+#include "desktop/stand_ins/drawn_web_views.h"
+#include "desktop/stand_ins/file_notifications.h"
+#include "desktop/stand_ins/locale_consent.h"
 #include "desktop/web/curl_http_client.h"
 #include "engine/resources.h"
 #include "engine/time/clock.h"
@@ -75,6 +78,9 @@ void ProvideStandIns(const RunOptions& options, AppSettings settings) {
   const auto nativeUi = std::make_shared<DrawnNativeUi>();
   Platform::Provide<NativeDialogs>(nativeUi);
   Platform::Provide<ReviewService>(nativeUi);
+  Platform::Provide<WebViewService>(std::make_shared<DrawnWebViews>());
+  Platform::Provide<ConsentService>(std::make_shared<LocaleConsent>(Device::Current().locale));
+  Platform::Provide<NotificationService>(std::make_shared<FileNotifications>(sdkFolder));
   ProvideStorage(options, Platform::Get<AppSettings>().cloudSaveDir);
 }
 

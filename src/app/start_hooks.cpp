@@ -10,6 +10,7 @@
 #include "engine/core/log.h"
 #include "foundation/entry_point.h"
 #include "localization/text_table.h"
+#include "shell/debug/cheat_console_manager.h"
 #include "ui/native/android_native_ui.h"
 
 namespace lookwell {
@@ -43,6 +44,7 @@ constexpr StartHook kStartHooks[] = {
     InterstitialAnalytics::Init,
     RewardedAnalytics::Init,
     BannerAnalytics::Init,
+    CheatConsoleManager::Init,
 };
 
 }  // namespace

@@ -7,8 +7,12 @@
 #include <optional>
 
 #include "app/driver/driver.h"
+#include "data/save/data_controller.h"
 #include "engine/core/log.h"
 #include "engine/input/input.h"
+#include "platform/platform.h"
+#include "services/local_services.h"
+#include "shell/consent/terms_and_gdpr_controller.h"
 #include "support/temporary_folder.h"
 
 namespace lookwell {
@@ -33,6 +37,27 @@ class Journey : public testing::Test {
       if (options.beforeBoot) options.beforeBoot();
     };
     driver.emplace(std::move(run));
+  }
+  // A returning player, past the consent flow, whose next level is this one. Returns at the bare
+  // menu.
+  void StartAtLevel(int level) {
+    const Action beforeBoot = options.beforeBoot;
+    options.beforeBoot = [level, beforeBoot] {
+      TermsAndGDPRController::SetFirstGDPR(1);
+      DataController::Data().SetLevelNumber(level);
+      DataController::Data().Save();
+      if (beforeBoot) beforeBoot();
+    };
+    Start();
+    options.beforeBoot = beforeBoot;
+    WaitForTarget("ButtonPlay");
+  }
+  // What the local back end answers from the next start on, in place of the shipped values.
+  void SetRemoteValues(std::string json) {
+    options.beforeBoot = [json, earlier = options.beforeBoot] {
+      if (earlier) earlier();
+      Platform::Get<services::LocalServices>().SetRemoteConfig(json);
+    };
   }
   void Quit() { driver.reset(); }
   // On the same data folder, at `options.now` again.

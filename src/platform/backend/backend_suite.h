@@ -49,6 +49,8 @@ class IBackendSuite {
                         const std::vector<EventParameter>& parameters = {}) = 0;
 
   virtual void StartCrashReporting() = 0;
+  // A report of an error that the game survived or, when it is fatal, is about to die of.
+  virtual void ReportError(const std::string& message, bool isFatal) = 0;
   virtual void SetCrashKey(const std::string& key, const std::string& value) = 0;
 
   // The token must reach no log.

@@ -57,12 +57,20 @@ void Read(const SettingsSection& section, AnalyticsSettings& analytics) {
   section.Require("url", analytics.url);
 }
 
+void Read(const SettingsSection& section, LinkSettings& links) {
+  section.ReadAddress("terms", links.termsUrl);
+  section.ReadAddress("privacy", links.privacyUrl);
+  section.ReadAddress("store", links.storeUrl);
+  section.ReadText("support_mail", links.supportMail);
+}
+
 void Read(const SettingsSection& root, AppSettings& settings) {
   if (const auto section = root.Section("app")) Read(*section, settings.app);
   if (const auto section = root.Section("ads")) Read(*section, settings.ads);
   if (const auto section = root.Section("attribution")) Read(*section, settings.attribution);
   if (const auto section = root.Section("object_store")) Read(*section, settings.objectStore);
   if (const auto section = root.Section("analytics")) Read(*section, settings.analytics);
+  if (const auto section = root.Section("links")) Read(*section, settings.links);
   root.ReadAddress("remote_config_url", settings.remoteConfigUrl);
   root.ReadAddresses("probe_urls", settings.probeUrls);
   root.ReadText("cloud_save_dir", settings.cloudSaveDir);

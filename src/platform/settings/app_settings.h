@@ -36,6 +36,14 @@ struct AnalyticsSettings {
   std::string token;
 };
 
+// Where the game sends a player who wants to read, rate or write.
+struct LinkSettings {
+  std::string termsUrl;
+  std::string privacyUrl;
+  std::string storeUrl;
+  std::string supportMail;
+};
+
 // Its message is one line that names the file and the problem, and never quotes a value.
 class SettingsError : public std::runtime_error {
  public:
@@ -54,6 +62,7 @@ struct AppSettings {
   // The second is asked when the first fails.
   std::vector<std::string> probeUrls;
   std::string cloudSaveDir;
+  LinkSettings links;
 
   // Reads the shipped defaults, then the overlay, whose values win one by one. Throws
   // SettingsError.

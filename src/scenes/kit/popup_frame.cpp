@@ -9,6 +9,7 @@ namespace lookwell::kit {
 namespace {
 
 constexpr float kContentPadding = 52;
+constexpr float kIconSize = 210;
 // Leaves room for the close button.
 constexpr float kTitleSides = 110;
 
@@ -65,6 +66,14 @@ Text& Paragraph(const PopupParts& popup, std::string name, std::string key, int 
   const float height = lines * theme::kBodySize * TextLayout::kLineHeightEms + 2;
   return KeyLabel(popup.content, std::move(name), std::move(key), theme::kBodySize, theme::kInk,
                   Sized({kPopupContentWidth, height}));
+}
+
+Image& PopupIcon(const PopupParts& popup, std::string_view icon) {
+  return Icon(popup.content, "icon", icon, Sized(Vec2(kIconSize)));
+}
+
+GameObject& PopupRow(const PopupParts& popup, std::string name, float height) {
+  return Row(popup.content, std::move(name), theme::kGap, Sized({kPopupContentWidth, height}));
 }
 
 }  // namespace lookwell::kit

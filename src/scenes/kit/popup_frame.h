@@ -7,6 +7,8 @@ namespace lookwell::kit {
 // The width that a popup's content has.
 constexpr float kPopupContentWidth = theme::kPopupWidth - 140;
 constexpr Vec2 kPopupButtonSize{680, 150};
+// Two of these fill a row.
+constexpr Vec2 kPopupLinkSize{(kPopupContentWidth - theme::kGap) / 2, theme::kTouchSize};
 
 struct PopupLook {
   // One of the Keys; without one, code fills in the title.
@@ -31,5 +33,9 @@ PopupParts PopupFrame(GameObject& parent, std::string name, const PopupLook& loo
 ButtonParts CloseButton(const PopupParts& popup, std::string name);
 // A paragraph in the popup's column, with room for that many lines.
 Text& Paragraph(const PopupParts& popup, std::string name, std::string key, int lines);
+// A large icon in the popup's column.
+Image& PopupIcon(const PopupParts& popup, std::string_view icon);
+// A row of Sized widgets in the popup's column.
+GameObject& PopupRow(const PopupParts& popup, std::string name, float height);
 
 }  // namespace lookwell::kit

@@ -60,6 +60,8 @@ constexpr float kBannerHeight = 150;
 constexpr int kBannerOrder = 100;
 constexpr int kCurtainOrder = 200;
 constexpr int kFullScreenAdOrder = 300;
+constexpr int kTestPanelOrder = 330;
+constexpr int kWebViewOrder = 360;
 constexpr int kNativeUiOrder = 400;
 
 }  // namespace lookwell::theme

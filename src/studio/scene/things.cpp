@@ -46,7 +46,8 @@ constexpr std::u32string_view kFamilies =
     U" ";
 
 constexpr std::u32string_view kLarge =
-    U"🎸🎻🪕🎷🥁🪘🪗🧹🧳🛴🚲🛹🛒🐈🐕🐩🦮🦚🦢🪿🦃🐓🐑🐐🐖🐄🦙"
+    U"🎸🎻🪕🎷🥁🪘🪗🧹🧳🛴🚲🛹🛒🐈🐕🐩🦮🦚🦢🪿🦃🐓🐑🐐🐖🐄"
+    U"🦙"
     U"🦩"
     U"🦭"
     U"🐬"
@@ -57,7 +58,8 @@ constexpr std::u32string_view kLarge =
     U"🛶"
     U"🛥🚣🏄🚢🪂🛩🚁🔭🪴🌻📺💻⚓🧺";
 constexpr std::u32string_view kSmall =
-    U"🍓🫐🍒🥜🌰🧄🍬🍪🎲📎📌🔑💍💄⌚⚾🐞🐜🪲🐝🐌🐛💎🧂🍋🍎🍊"
+    U"🍓🫐🍒🥜🌰🧄🍬🍪🎲📎📌🔑💍💄⌚⚾🐞🐜🪲🐝🐌🐛💎🧂🍋🍎"
+    U"🍊"
     U"🍅"
     U"🍑"
     U"🥝"
@@ -68,7 +70,8 @@ constexpr std::u32string_view kSmall =
     U"🔒"
     U"🍀";
 constexpr std::u32string_view kFacingSideways =
-    U"🐕🐩🦮🐈🐁🐿🦔🦨🦡🦫🦆🦢🪿🐓🐑🐐🐖🐄🦙🦩🐌🐢🐟🐠🐡🐬🐳🦈🐝🕊🦅"
+    U"🐕🐩🦮🐈🐁🐿🦔🦨🦡🦫🦆🦢🪿🐓🐑🐐🐖🐄🦙🦩🐌🐢🐟🐠🐡🐬🐳🦈🐝🕊"
+    U"🦅"
     U"⛵"
     U"🚤"
     U"🛶"

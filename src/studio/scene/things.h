@@ -32,7 +32,8 @@ inline constexpr Kind kMeals{
 inline constexpr Kind kDrinks{U"☕🍵🧃🥤🧋🥛🍹🧉🫖🍶"};
 inline constexpr Kind kPantry{U"🍯🫙🥫🧂🧈🫖🥣🏺🧺🥡⚖⏲"};
 inline constexpr Kind kToys{
-    U"🧸🪆🎲🧩🪀🚂🚗🚒🚜🚁🚀🤖🦖🦕🎠🪅🥁⛵🎁🎮🕹🛸🐘🦒"
+    U"🧸🪆🎲🧩🪀🚂🚗🚒🚜🚁🚀🤖🦖🦕🎠🪅🥁⛵🎁🎮🕹🛸🐘"
+    U"🦒"
     U"🐧"
     U"🦓"
     U"🐊"

@@ -43,6 +43,10 @@ void LocalBackendSuite::LogEvent(const std::string& name,
 
 void LocalBackendSuite::StartCrashReporting() { crashReports.Append({{"started", true}}); }
 
+void LocalBackendSuite::ReportError(const std::string& message, bool isFatal) {
+  crashReports.Append({{"error", message}, {"fatal", isFatal}});
+}
+
 void LocalBackendSuite::SetCrashKey(const std::string& key, const std::string& value) {
   crashReports.Append({{"key", key}, {"value", value}});
 }

@@ -19,6 +19,7 @@ class LocalBackendSuite final : public IBackendSuite, public Lifetime {
   Task<std::string> AnalyticsInstanceId() override;
   void LogEvent(const std::string& name, const std::vector<EventParameter>& parameters) override;
   void StartCrashReporting() override;
+  void ReportError(const std::string& message, bool isFatal) override;
   void SetCrashKey(const std::string& key, const std::string& value) override;
 
   // How it answers.

@@ -1,0 +1,106 @@
+#include "shell/menu/ui_settings_con.h"
+
+#include "ads/um_ads_controller.h"
+#include "analytics/analytics_events.h"
+#include "data/config/config_manager.h"
+#include "data/daily/daily_challenge_data.h"
+#include "data/save/data_controller.h"
+#include "engine/core/log.h"
+#include "engine/core/process_state.h"
+#include "engine/objects/game_object.h"
+#include "engine/time/clock.h"
+#include "engine/widgets/push_button.h"
+#include "engine/widgets/text.h"
+#include "platform/device.h"
+#include "platform/preferences.h"
+#include "shell/menu/settings_popup.h"
+#include "shell/version.h"
+#include "ui/audio/audio_controller.h"
+#include "ui/red_dots/red_dot_notification_manager.h"
+
+namespace lookwell {
+namespace {
+
+using ActualPopup = PopupManager::ActualPopup;
+
+constexpr char kFreeHintsKey[] = "Local_Premium_Hint_Free_On_Start_";
+
+struct MenuState {
+  Handle<UiSettingsCon> instance;
+  bool isGetFreeHints = false;
+};
+
+void GrantFreeHintsOnce() {
+  bool& isGetFreeHints = ProcessState<MenuState>().isGetFreeHints;
+  if (DataController::Data().LevelNumber() != 1 || isGetFreeHints) return;
+  if (!ConfigManager::PremiumHintEnabled() || Preferences::GetInt(kFreeHintsKey) != 0) return;
+  DataController::Data().SetBonusHintCount(DataController::Data().BonusHintCount() +
+                                           ConfigManager::PremiumHintFreeOnStart());
+  DataController::SaveData(true);
+  isGetFreeHints = true;
+  Preferences::SetInt(kFreeHintsKey, 1);
+}
+
+}  // namespace
+
+Handle<UiSettingsCon> UiSettingsCon::instance() { return ProcessState<MenuState>().instance; }
+
+void UiSettingsCon::RemoveAssetsFromStorage(const std::filesystem::path& path) {
+  namespace fs = std::filesystem;
+  std::error_code error;
+  for (fs::directory_iterator entry(path, error), end; entry != end; entry.increment(error)) {
+    fs::remove_all(entry->path(), error);
+    if (error) Log::Warning("Cannot delete {}: {}", entry->path().string(), error.message());
+  }
+}
+
+void UiSettingsCon::ShowPanel() { popupManager->ShowById(ActualPopup::SettingsPopup); }
+
+void UiSettingsCon::ShowDialogLastLevel() { popupManager->ShowById(ActualPopup::LastLevelPopup); }
+
+void UiSettingsCon::ShowMoreGames() {
+  AudioController::ButtonClick();
+  RedDotNotificationManager& dots = *RedDotNotificationManager::Instance();
+  dots.ClickDot(DotsID::Id::CrossPromo);
+  AnalyticsEvents::CustomEventAppMetrica(
+      dots.GetDotState(DotsID::Id::CrossPromo) ? "cross_promo_pressed_red" : "cross_promo_pressed");
+}
+
+void UiSettingsCon::OpenDailyChallenge() { UMAdsController::instance()->HideBanner(); }
+
+bool UiSettingsCon::isActiveDailyBtn() { return DataController::Data().LevelNumber() > 1; }
+
+void UiSettingsCon::FirebaseConfig_Loaded(bool obj) {
+  AnalyticsEvents::EventFetchRemoteConfig(obj ? "Firebase_RemoteConfig_Loaded_OnStart"
+                                              : "Default_Config_Loaded_OnStart");
+  GrantFreeHintsOnce();
+}
+
+void UiSettingsCon::OnCreate() {
+  ProcessState<MenuState>().instance = *this;
+  dailyBundleFolder = Device::Current().dataFolder / "DailyBundles";
+  FirebaseConfig::Loaded().Subscribe(*this, FirebaseConfig_Loaded);
+  const Action showMoreGames = [this] { ShowMoreGames(); };
+  SettingsPopup::MoreGamesOnClick().Subscribe(*this, showMoreGames);
+  buttonMoreGames->Clicked.Subscribe(*this, showMoreGames);
+  popupManager->OnBackClick.Subscribe(*this, [this] { PopupManager_OnBackClick(); });
+}
+
+void UiSettingsCon::OnStart() {
+  RemoveAssetsFromStorage(dailyBundleFolder);
+  DataController::Instance()->GameMode = DataController::GameModeType::None;
+  VesionNumberLaunchScreen->SetText(Version::Label());
+  DailyLevelBtn->SetActive(isActiveDailyBtn());
+  CurrentDailyIndicator->SetActive(
+      !DailyChallengeData::Current().GetDailyLevel(Clock::Today()).Completed());
+}
+
+void UiSettingsCon::PopupManager_OnBackClick() {
+  if (popupManager->actualPopup != ActualPopup::None) {
+    popupManager->CloseAll();
+  } else {
+    popupManager->ShowById(ActualPopup::ExitPopup);
+  }
+}
+
+}  // namespace lookwell

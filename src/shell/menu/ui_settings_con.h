@@ -1,0 +1,52 @@
+#pragma once
+
+#include <filesystem>
+
+#include "engine/core/handle.h"
+#include "engine/objects/component.h"
+
+namespace lookwell {
+
+class LastLevelPopup;
+class PopupManager;
+class PushButton;
+class Text;
+
+// Runs the menu: its popups, the back key, the more-games page, the way to the daily challenge and
+// a new player's free hints.
+class UiSettingsCon : public Component {
+ public:
+  // The menu's; empty in other scenes.
+  static Handle<UiSettingsCon> instance();
+  // Leaves the folder itself. A link in it is deleted, never followed.
+  static void RemoveAssetsFromStorage(const std::filesystem::path& path);
+
+  void ShowPanel();
+  void ShowDialogLastLevel();
+  void ShowMoreGames();
+  void OpenDailyChallenge();
+  // The settings popup opens these pages itself.
+  void OpenTerms() {}
+  void OpenPrivacy() {}
+  void OpenRate() {}
+
+  Handle<PopupManager> popupManager;
+  Handle<GameObject> ParentCanvas;
+  Handle<PushButton> buttonMoreGames;
+  Handle<Text> VesionNumberLaunchScreen;
+  Handle<GameObject> DailyLevelBtn;
+  Handle<GameObject> CurrentDailyIndicator;
+  Handle<LastLevelPopup> DialogLastLevel;
+
+ private:
+  static bool isActiveDailyBtn();
+  static void FirebaseConfig_Loaded(bool obj);
+
+  void OnCreate() override;
+  void OnStart() override;
+  void PopupManager_OnBackClick();
+
+  std::filesystem::path dailyBundleFolder;
+};
+
+}  // namespace lookwell

@@ -1,0 +1,104 @@
+#include <gmock/gmock.h>
+
+#include "data/daily/daily_challenge_data.h"
+#include "data/save/data_controller.h"
+#include "engine/objects/scenes.h"
+#include "engine/objects/world.h"
+#include "platform/files.h"
+#include "support/journey.h"
+#include "support/reported_events.h"
+
+namespace lookwell {
+namespace {
+
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::EndsWith;
+using testing::StartsWith;
+
+using Menu = Journey;
+
+bool IsShown(std::string_view name) { return World::Current().SceneRoot().Find(name)->IsActive(); }
+
+TEST_F(Menu, TheBackKeyClosesWhatIsOpenAndThenOffersToQuit) {
+  StartAtLevel(7);
+  Tap("ButtonSettings");
+  Tap("buttonRateUs");
+  Back();
+  Tap("ButtonSettings");
+  WaitForTarget("contactUs");
+  Back();
+  WaitForTarget("ButtonPlay");
+
+  Back();
+  Tap("buttonNo");
+  EXPECT_TRUE(CanTap("ButtonPlay"));
+  Back();
+  EXPECT_FALSE(Game().HasQuit());
+  Tap("buttonYes");
+  EXPECT_TRUE(Game().HasQuit());
+}
+
+TEST_F(Menu, TheSettingsOpenThePagesTheStoreAndASupportMail) {
+  StartAtLevel(7);
+  Tap("ButtonSettings");
+  for (const char* button :
+       {"buttonTerms", "buttonPrivacy", "buttonRateUs", "buttonNotEnjoy", "buttonRateUs",
+        "buttonEnjoy", "buttonNotRate", "buttonRateUs", "buttonEnjoy", "buttonRate", "contactUs"}) {
+    Tap(button);
+  }
+  EXPECT_THAT(
+      Game().OpenedLinks(),
+      ElementsAre(EndsWith("/terms"), EndsWith("/privacy"), EndsWith("/store"),
+                  AllOf(StartsWith("mailto: placeholder-support@example.com?subject=&body=%0A%0A"),
+                        EndsWith("Level%20passed%3A%207%0AGame%20center%3A%20False"))));
+  EXPECT_FALSE(CanTap("saveProgress"));
+}
+
+TEST_F(Menu, AnIPhoneSignsInOnceAndFromThenOnByItself) {
+  options.device = DeviceKind::Ios;
+  StartAtLevel(7);
+  Tap("ButtonSettings");
+  Tap("saveProgress");
+  WaitUntil("the sign-in", [&] { return !CanTap("saveProgress"); });
+
+  Restart();
+  Tap("ButtonSettings");
+  Tap("contactUs");
+  EXPECT_FALSE(CanTap("saveProgress"));
+  EXPECT_THAT(Game().OpenedLinks(), ElementsAre(EndsWith("center%3A%20True")));
+}
+
+TEST_F(Menu, ItEmptiesTheDailyBundlesWithoutFollowingLinks) {
+  const auto bundles = dataFolder / "DailyBundles";
+  Files::Write(bundles / "Android/daily/stage", "bundle");
+  Files::Write(bundles / "loose", "bundle");
+  Files::Write(dataFolder / "elsewhere/letter", "keep");
+  std::filesystem::create_directory_symlink(dataFolder / "elsewhere", bundles / "link");
+  std::filesystem::create_directory_symlink(dataFolder / "elsewhere", bundles / "Android/link");
+  StartAtLevel(2);
+  EXPECT_TRUE(std::filesystem::is_empty(bundles));
+  EXPECT_TRUE(Files::Exists(dataFolder / "elsewhere/letter"));
+}
+
+TEST_F(Menu, TheDailyButtonIsMarkedWhileTodayIsOpenAndAnIdleMenuStandsStill) {
+  StartAtLevel(2);
+  EXPECT_TRUE(IsShown("CurrentDailyIndicator"));
+  const auto revision = World::Current().Revision();
+  Wait(5);
+  EXPECT_EQ(World::Current().Revision(), revision);
+
+  DailyChallengeData::Current().SetDailyLevelProgress(2026, 3, 14, 3);
+  Scenes::Load("Main");
+  Wait(0.1);
+  EXPECT_FALSE(IsShown("LoadsScreen"));
+  EXPECT_FALSE(IsShown("CurrentDailyIndicator"));
+
+  options.now = options.now->AddDays(1);
+  Restart();
+  WaitForTarget("DailyLevelBtn");
+  EXPECT_TRUE(IsShown("CurrentDailyIndicator"));
+}
+
+}  // namespace
+}  // namespace lookwell
