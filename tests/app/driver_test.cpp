@@ -84,14 +84,16 @@ TEST_F(Driving, ADragScrollsAListWithoutTappingIt) {
 }
 
 TEST_F(Driving, ARestartRepeatsTheRunAndKeepsTheDataFolder) {
+  // Before the boot scene, which makes up ids only on a device's first run.
+  std::vector<std::uint64_t> draws;
+  options.beforeBoot = [&] { draws.push_back(Random::Bits()); };
   Start();
-  const std::uint64_t firstDraw = Random::Bits();
   Wait(2);
   EXPECT_NEAR(Clock::Now().SecondsSince(*options.now), 2, 1e-3);
   Preferences::SetInt("kept", 7);
 
   Restart();
-  EXPECT_EQ(Random::Bits(), firstDraw);
+  EXPECT_EQ(draws.at(1), draws.at(0));
   EXPECT_EQ(Clock::Now(), options.now);
   EXPECT_EQ(Preferences::GetInt("kept"), 7);
 }

@@ -89,7 +89,7 @@ TEST_F(DebugTools, TheConsoleActionsReachTheirServices) {
     return Look().texts.size();
   };
   const auto bare = textsAfter("Destroy Banner");
-  RunAction("Create banner");
+  EXPECT_EQ(textsAfter("Create banner"), bare);
   EXPECT_GT(textsAfter("Show Banner"), bare);
   EXPECT_EQ(textsAfter("Hide banner"), bare);
 }

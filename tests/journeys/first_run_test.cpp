@@ -46,7 +46,8 @@ TEST_F(FirstRun, OutsideTheEuTheTermsLeadStraightToTheFirstLevel) {
   Tap("AcceptBtn");
   Wait(1);
   EXPECT_THAT(ReportedEvents(),
-              IsSupersetOf({"LaunchScreenDisappear", "WelcomeScreenOpen", "WelcomeScreenAccept"}));
+              IsSupersetOf({"Firebase_RemoteConfig_Loaded_OnStart", "LaunchScreenDisappear",
+                            "WelcomeScreenOpen", "WelcomeScreenAccept"}));
   EXPECT_THAT(ReportedEvents(), testing::Not(Contains(testing::StartsWith("Personalize"))));
 
   Restart();

@@ -15,6 +15,7 @@ constexpr const char* kTimeFormat = "%Y-%m-%d %H:%M:%S";
 
 struct FetchState {
   bool isLoaded = false;
+  bool hasRemoteValues = false;
   Event<bool> loaded;
 };
 
@@ -33,6 +34,8 @@ void LogFailure(const IRemoteConfig::FetchInfo& fetch) {
 }  // namespace
 
 bool FirebaseConfig::isLoaded() { return ProcessState<FetchState>().isLoaded; }
+
+bool FirebaseConfig::HasRemoteValues() { return ProcessState<FetchState>().hasRemoteValues; }
 
 Event<bool>& FirebaseConfig::Loaded() { return ProcessState<FetchState>().loaded; }
 
@@ -100,6 +103,7 @@ void FirebaseConfig::GetValuesFromFirebase() {
   data.NewBonusLvlLogic = false;
   Save();
   ProcessState<FetchState>().isLoaded = true;
+  ProcessState<FetchState>().hasRemoteValues = true;
   Loaded().Raise(true);
   OnValuesUpdated();
 }

@@ -13,6 +13,8 @@ class FirebaseConfig final : public BaseConfig {
 
   // The fetch has ended, successfully or not.
   static bool isLoaded();
+  // It has ended successfully.
+  static bool HasRemoteValues();
   // Raised at most once a run: with true when the remote values are in, with false after a failure.
   static Event<bool>& Loaded();
 

@@ -80,6 +80,10 @@ void UiSettingsCon::OnCreate() {
   ProcessState<MenuState>().instance = *this;
   dailyBundleFolder = Device::Current().dataFolder / "DailyBundles";
   FirebaseConfig::Loaded().Subscribe(*this, FirebaseConfig_Loaded);
+  // A quick server answers while the boot scene is still up.
+  if (FirebaseConfig::isLoaded() && DataController::Instance()->LaunchScreenIsActive) {
+    FirebaseConfig_Loaded(FirebaseConfig::HasRemoteValues());
+  }
   const Action showMoreGames = [this] { ShowMoreGames(); };
   SettingsPopup::MoreGamesOnClick().Subscribe(*this, showMoreGames);
   buttonMoreGames->Clicked.Subscribe(*this, showMoreGames);
