@@ -7,6 +7,7 @@
 #include "app/start_hooks.h"
 #include "desktop/device/system_locale.h"
 #include "desktop/drawing/font_library.h"
+#include "desktop/gui/gui_layer.h"
 #include "desktop/sdl/sdl_audio_output.h"
 #include "desktop/sdl/sdl_image_decoder.h"
 #include "desktop/window/game_window.h"
@@ -82,6 +83,7 @@ GameRun::~GameRun() = default;
 void GameRun::Frame(double elapsedSeconds) {
   if (window) window->DeliverEvents(*application);
   application->Frame(elapsedSeconds);
+  GuiLayer::Run(*application);
   if (window) window->Draw(*application);
 }
 

@@ -7,6 +7,7 @@
 #include "data/backend/internet_connection_controller.h"
 #include "data/config/config_manager.h"
 #include "data/save/data_controller.h"
+#include "desktop/gui/console_window.h"
 #include "engine/core/log.h"
 #include "foundation/entry_point.h"
 #include "localization/text_table.h"
@@ -45,6 +46,7 @@ constexpr StartHook kStartHooks[] = {
     RewardedAnalytics::Init,
     BannerAnalytics::Init,
     CheatConsoleManager::Init,
+    ConsoleWindow::Init,
 };
 
 }  // namespace

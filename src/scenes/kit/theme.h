@@ -63,5 +63,6 @@ constexpr int kFullScreenAdOrder = 300;
 constexpr int kTestPanelOrder = 330;
 constexpr int kWebViewOrder = 360;
 constexpr int kNativeUiOrder = 400;
+constexpr int kDebugGuiOrder = 500;
 
 }  // namespace lookwell::theme
