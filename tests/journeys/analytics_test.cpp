@@ -89,6 +89,7 @@ class AnalyticsJourney : public Journey {
 TEST_F(AnalyticsJourney, EachReceiverGetsItsOwnFormOfAnEvent) {
   using Events = AnalyticsEvents;
   StartSettled();
+  DataController::Instance()->GameMode = Mode::Normal;
   EXPECT_THAT(EventsOf(Events::EventStartLevel),
               ElementsAre(R"(S LevelStarted{"Level":1,"Name":"BuiltIn"})",
                           R"(B level_start{"level":1,"level_name":"BuiltIn"})",
