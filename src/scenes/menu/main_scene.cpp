@@ -106,13 +106,13 @@ void BuildMenu(UiSettingsCon& menu, GameObject& area) {
 void BuildMainScene(GameObject& root) {
   BuildSoundEffects(root);
   BuildMusic(root);
-  kit::Backdrop(root);
+  // The shade keeps the small caption at the top readable.
+  kit::Gradient(kit::Backdrop(root), "shade", theme::kNavy.WithAlpha(0.7f),
+                theme::kNavy.WithAlpha(0), kit::Top(620));
   auto& menu = root.AddChild("UiSettingsCon").Add<UiSettingsCon>();
   BuildMenu(menu, kit::AboveBanner(root, "menu"));
   menu.VesionNumberLaunchScreen =
-      kit::Label(root, "VesionNumberLaunchScreen", "", 28, theme::kWhite,
-                 kit::At(Anchor::kTopLeft, {theme::kMargin + 200, -80}, {400, 76}));
-  menu.VesionNumberLaunchScreen->SetAlignment(Anchor::kLeft);
+      kit::Label(root, "VesionNumberLaunchScreen", "", 28, theme::kWhite, kit::Bottom(76, 36));
   BuildConsentScreens(root);
 
   GameObject& popups = kit::Group(root, "popupManager");

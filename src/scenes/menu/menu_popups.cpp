@@ -15,6 +15,18 @@ namespace {
 constexpr Vec2 kEntrySize{kit::kPopupContentWidth, 132};
 constexpr Vec2 kAnswerSize{364, 150};
 
+// Hides another object for as long as its own exists.
+class StandsInFor : public Component {
+ public:
+  explicit StandsInFor(GameObject& other) : other(other) {}
+
+ private:
+  void OnCreate() override { other->SetActive(false); }
+  void OnDestroy() override { other->SetActive(true); }
+
+  Handle<GameObject> other;
+};
+
 struct Question {
   std::string name;
   std::string titleKey;
@@ -43,7 +55,9 @@ QuestionParts BuildQuestion(GameObject& parent, const Question& question, const 
   const auto button = [&](const Answer& answer) {
     const kit::ButtonLook look{
         .tone = answer.tone, .key = answer.key, .textSize = theme::kBodySize};
-    return kit::MakeButton(answers, answer.name, look, kit::Sized(kAnswerSize));
+    const auto parts = kit::MakeButton(answers, answer.name, look, kit::Sized(kAnswerSize));
+    parts.label->SetWraps(false);
+    return parts;
   };
   return {frame.root, button(no), button(yes)};
 }
@@ -88,9 +102,11 @@ SettingsPopup& BuildSettingsPopup(GameObject& parent) {
                            .button.Object()
                            .Add<SaveProgress>();
   popup.buttonMoreGames = entry("buttonMoreGames", "gamepad", Keys::crosspromo_label_moreGames);
-  entry("buttonRateUs", "star", Keys::texts_ratereview).button.Clicked.Subscribe(popup, [&popup] {
+  entry("buttonRateUs", "star", Keys::texts_ratereview).button.Clicked.Subscribe(popup, [frame] {
     AudioController::ButtonClick();
-    Template<RateUsPopup>(BuildRatePopup).Instantiate(popup.Object()).Show();
+    auto& prompt = Template<RateUsPopup>(BuildRatePopup).Instantiate(frame.root);
+    prompt.Object().Add<StandsInFor>(frame.panel);
+    prompt.Show();
   });
   popup.contactUs = entry("contactUs", "mail", Keys::button_contactUs);
 
