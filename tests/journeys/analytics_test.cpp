@@ -236,6 +236,22 @@ TEST_F(AnalyticsJourney, FailingDeviceQueriesAreLoggedAndTheReferrerIsNotAskedAg
   EXPECT_EQ(LogCount("Response code: 2"), 1);
 }
 
+TEST_F(AnalyticsJourney, AttributionWaitsForTheBackEndsIdOnlyOnTheFirstRun) {
+  const auto starts = [] {
+    const auto records = StandIn<LocalAttribution, AttributionSdk>().records.Records();
+    return std::ranges::count_if(records,
+                                 [](const Json& record) { return record["type"] == "start"; });
+  };
+  Start();
+  EXPECT_EQ(starts(), 0);
+  Wait(1);
+  EXPECT_EQ(starts(), 1);
+  Restart();
+  EXPECT_EQ(starts(), 2);
+  Wait(1);
+  EXPECT_EQ(starts(), 2);
+}
+
 TEST_F(AnalyticsJourney, AScreenOfSixAndAHalfInchesIsATablet) {
   options.screen = Vec2(1080, 2340);
   Start();

@@ -180,6 +180,17 @@ TEST_F(HouseAdsThreads, TheBannerShowsOnRequestButNotWhenItLoadsInTheMenu) {
   EXPECT_FALSE(Shows("Ad placeholder"));
 }
 
+TEST_F(HouseAdsThreads, CloudMessagesAreLoggedOnceAndTheirTokenNever) {
+  Start();
+  UMAdsController::instance()->InitCloudMessaging();
+  Wait(1);
+  UMAdsController::instance()->InitCloudMessaging();
+  Platform::Get<IBackendSuite>().MessageReceived.Raise({"sender", "17"});
+  Platform::Get<IBackendSuite>().TokenReceived.Raise("secret-token");
+  EXPECT_EQ(LogCount("Message ID: 17"), 1);
+  EXPECT_EQ(LogCount("secret-token"), 0);
+}
+
 TEST_F(HouseAdsThreads, TheEditorGetsTheDummies) {
   options.device = DeviceKind::Editor;
   StartInMenu();
