@@ -104,7 +104,8 @@ void SdlRenderer::Draw(const Quad& quad) {
 void SdlRenderer::Draw(const TextLine& line) {
   if (line.pixelSize < 1) return;
   const auto& [texture, baseline] = lines.Get(line);
-  const Vec2 anchorToCenter = Vec2(0, texture.size.y / 2 - baseline) * line.scale;
+  const Vec2 anchorToCenter =
+      Vec2(texture.size.x * (0.5f - line.alignment), texture.size.y / 2 - baseline) * line.scale;
   // With y down, the same turn that is counter-clockwise on the canvas is clockwise.
   const Vec2 center = Affine::From(line.anchor, line.degrees, Vec2(1)).Apply(anchorToCenter);
   Box target = Box::Around(center, texture.size * line.scale);

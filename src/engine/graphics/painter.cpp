@@ -86,7 +86,7 @@ void Painter::DrawSliced(const Sprite& sprite, const Box& box, Color color) {
 }
 
 void Painter::DrawText(std::string_view text, const Font& font, float size, Vec2 anchor,
-                       Color color) {
+                       float alignment, Color color) {
   color.a *= item.alpha;
   if (text.empty() || color.a < kInvisibleAlpha) return;
   // One raster serves a whole scale animation.
@@ -98,7 +98,7 @@ void Painter::DrawText(std::string_view text, const Font& font, float size, Vec2
   }
   if (std::abs(stretch - 1) < 1e-3f) stretch = 1;
   renderer.Draw(TextLine{text, font, std::max(1, static_cast<int>(pixelSize)), stretch,
-                         item.toScreen.Apply(anchor), degrees, color});
+                         item.toScreen.Apply(anchor), degrees, color, alignment});
 }
 
 // When solid, the sprite has only corners and the rest is filled.

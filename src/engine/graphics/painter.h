@@ -21,8 +21,9 @@ class Painter {
   // The part is in fractions of the sprite, with y up.
   void DrawSprite(const Sprite& sprite, const Box& box, Color color, Box part = {{0, 0}, {1, 1}});
   void DrawSliced(const Sprite& sprite, const Box& box, Color color);
-  // The anchor is the middle of the line on its baseline.
-  void DrawText(std::string_view text, const Font& font, float size, Vec2 anchor, Color color);
+  // The anchor is on the baseline, that share of the way along the line.
+  void DrawText(std::string_view text, const Font& font, float size, Vec2 anchor, float alignment,
+                Color color);
 
  private:
   Painter(IRenderer& renderer, const DisplayItem& item);

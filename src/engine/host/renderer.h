@@ -31,10 +31,13 @@ struct TextLine {
   // The em size to rasterise at, and how much to stretch the result (exactly 1 at rest).
   int pixelSize = 0;
   float scale = 1;
-  // The middle of the line's advance, on its baseline; the line turns clockwise about it.
+  // A point of the line's baseline, about which it turns clockwise.
   Vec2 anchor{0};
   float degrees = 0;
   Color color;
+  // Where along the line the anchor lies, from 0 at its left end to 1 at its right. A whole pixel
+  // size makes a line a little narrower than it was measured, and this edge has to stay put.
+  float alignment = 0.5f;
 };
 
 // Where a frame is drawn, back to front. Positions are screen pixels from the top left.

@@ -37,11 +37,11 @@ void Text::Draw(Painter& painter) const {
   const float lineHeight = fitted.fontSize * TextLayout::kLineHeightEms;
   const float top = box.max.y - (box.Size().y - fitted.Size().y) * (1 - alignment.y);
   float baseline = top - lineHeight / 2 - fitted.fontSize * kBaselineBelowMiddleEms;
+  const float x = Lerp(box.min.x, box.max.x, alignment.x);
   for (const TextLayout::Line& line : fitted.lines) {
-    const float middle = box.min.x + (box.Size().x - line.width) * alignment.x + line.width / 2;
-    painter.DrawText(line.text, request.font, fitted.fontSize, {middle, baseline - shadowDrop},
-                     shadowColor.WithAlpha(shadowColor.a * color.a));
-    painter.DrawText(line.text, request.font, fitted.fontSize, {middle, baseline}, color);
+    painter.DrawText(line.text, request.font, fitted.fontSize, {x, baseline - shadowDrop},
+                     alignment.x, shadowColor.WithAlpha(shadowColor.a * color.a));
+    painter.DrawText(line.text, request.font, fitted.fontSize, {x, baseline}, alignment.x, color);
     baseline -= lineHeight;
   }
 }
