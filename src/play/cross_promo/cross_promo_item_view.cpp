@@ -9,6 +9,7 @@
 #include "engine/widgets/text.h"
 #include "localization/localization_document.h"
 #include "localization/text_table.h"
+#include "platform/backend/backend_suite.h"
 #include "platform/link_opener.h"
 #include "platform/platform.h"
 #include "play/cross_promo/cross_promo_settings.h"
@@ -38,7 +39,7 @@ std::string CrossPromoItemView::GetLabel(const std::string& key) {
 
 void CrossPromoItemView::AnalyticsEvent(const std::string& name) {
   try {
-    Platform::Get<BackendSuite>().LogEvent(name, {});
+    Platform::Get<IBackendSuite>().LogEvent(name);
     AnalyticsEvents::CustomEventAppMetrica(name);
   } catch (const std::exception& error) {
     Log::Error("Error send CustomEvent {}", error.what());

@@ -53,9 +53,9 @@ void TimerView::OnStep() {
   if (data.isShowPanelPause || data.isShowPanelTimesUp || data.isShowPanelLevelCompleate) return;
 
   const bool isHeld = isPauseTime || isFreezeTime || TransitionScreen::IsVisible();
-  if (isRunTimer && !isHeld && !HasRunOut()) timeRound -= Time::Delta();
+  if (isRunTimer && !isHeld && timeRound >= 1) timeRound -= Time::Delta();
   Relabel();
-  if (isStopGame || !HasRunOut()) return;
+  if (!IsEnding()) return;
   isStopGame = true;
   TimerComplete.Raise();
 }

@@ -22,8 +22,8 @@ class TimerView : public Component {
   void ConvertToFrozen();
 
   float TimeLeft() const { return timeRound; }
-  // The label reads 0:00, and the end has come or is about to.
-  bool HasRunOut() const { return timeRound < 1; }
+  // Its end is armed and due in its next step.
+  bool IsEnding() const { return !isStopGame && timeRound < 1; }
   void DecreaseTime(int time);
 
   Handle<Text> text;

@@ -1,0 +1,21 @@
+#include "play/normal/normal_level_loading_screen.h"
+
+#include "content/level/built_in_levels.h"
+#include "content/level/level_data.h"
+#include "content/load_ab_controller.h"
+
+namespace lookwell {
+
+std::shared_ptr<const LevelData> NormalLevelLoadingScreen::FindBuiltInLevel() const { return BuiltInLevels::FindLevelAsset(Data.LevelIndex); }
+
+std::string NormalLevelLoadingScreen::BundlePath() const { return LoadAbController::Instance().GetLevelStoragePath(Data.LevelIndex); }
+
+bool NormalLevelLoadingScreen::IsBundleValid() const { return LoadAbController::Instance().IsLevelValid(Data.LevelIndex); }
+
+void NormalLevelLoadingScreen::Download(CompleteHandler complete) {
+  LoadAbController::Instance().DownloadLevelAsync(Data.LevelIndex, {}, std::move(complete), {}, false);
+}
+
+int NormalLevelLoadingScreen::FewestItems() const { return LevelData::kNormalItemCount; }
+
+}  // namespace lookwell

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "content/bundles/bundle_handlers.h"
+#include "data/daily/month.h"
+#include "play/normal/normal_level_screen_manager.h"
+#include "play/screens/level_loading_screen.h"
+
+namespace lookwell {
+
+struct LevelData;
+
+// Loads a normal level, which is built in or else a bundle of the catalogue.
+class NormalLevelLoadingScreen : public LevelLoadingScreen<NormalLevelScreenManager> {
+ private:
+  std::shared_ptr<const LevelData> FindBuiltInLevel() const override;
+  std::string BundlePath() const override;
+  bool IsBundleValid() const override;
+  void Download(CompleteHandler complete) override;
+  int FewestItems() const override;
+};
+
+}  // namespace lookwell

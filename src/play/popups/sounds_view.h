@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+
+#include "data/daily/month.h"
+#include "engine/core/event.h"
+#include "engine/graphics/sprite.h"
+#include "engine/objects/component.h"
+
+namespace lookwell {
+
+class Image;
+class PushButton;
+class Text;
+
+// One on-off switch of the sounds panel.
+class SoundsView : public Component {
+ public:
+  // Each blank of the label becomes a line break.
+  void SetState(bool isActive, const std::string& labelOn, const std::string& labelOff);
+
+  Handle<Image> image;
+  Handle<PushButton> button;
+  Handle<Text> labelHeader;
+  Sprite spriteOn;
+  Sprite spriteOff;
+
+  Event<> Click;
+
+ private:
+  void OnCreate() override;
+};
+
+}  // namespace lookwell

@@ -1,0 +1,110 @@
+#include "play/screens/level_loading_screen.h"
+
+#include <filesystem>
+#include <utility>
+
+#include "analytics/analytics_events.h"
+#include "content/bundles/asset_bundle_manager.h"
+#include "content/level/level_data.h"
+#include "content/load_ab_controller.h"
+#include "data/save/data_controller.h"
+#include "engine/core/log.h"
+#include "foundation/delay_call.h"
+#include "platform/bundle/bundle_file.h"
+#include "play/popups/error_popup.h"
+#include "ui/transition_screen.h"
+
+namespace lookwell {
+namespace {
+
+constexpr float kWatchdogSeconds = 20;
+constexpr float kRetryDelaySeconds = 1;
+
+}  // namespace
+
+void LevelLoader::OnImageLoaded() { TransitionScreen::DoHide(); }
+
+void LevelLoader::OnImageLoadedFromAwake(bool loaded) { loaded ? TransitionScreen::DoHide() : TransitionScreen::DoAnimate(); }
+
+void LevelLoader::StartLoading(int levelIndex) {
+  ArmWatchdog();
+  ErrorPopup::OnRetryClicked().Subscribe(loading, [this] { RetryDownload(); });
+  ErrorPopup::OnHomeClicked().Subscribe(loading, [this] { events.Cancelled.Raise(); });
+  LoadAbController& content = LoadAbController::Instance();
+  if (levelIndex == DataController::Data().LevelNumber()) content.RemovePreviousLevel();
+
+  events.LoadingStarted.Raise();
+  if (auto level = FindBuiltInLevel()) {
+    OnLoaded(std::move(level));
+  } else {
+    DownloadBundle(false);
+  }
+  content.PreloadLevels(levelIndex);
+}
+
+void LevelLoader::ArmWatchdog() {
+  errorRoutine = DelayCall::Run(loading, kWatchdogSeconds, [this] { OnError(); });
+}
+
+void LevelLoader::DownloadBundle(bool forceDownload) {
+  const bool isFirstTry = ++downloadTryCount == 0;
+  if (isErrorShowed) return;
+  const bool isValid = IsBundleValid();
+  if (!isValid && !isFirstTry) events.FileOpenError.Raise();
+  if (isValid && !forceDownload) return LoadBundleFromFileSystem();
+
+  if (isFirstTry) {
+    TransitionScreen::DoAnimate();
+    AnalyticsEvents::EventNoLevelAvailable();
+    StartDownload();
+  } else {
+    DelayCall::Run(loading, kRetryDelaySeconds, [this] { StartDownload(); });
+  }
+}
+
+void LevelLoader::StartDownload() {
+  // Whatever the download reports, the file on disk decides what comes next.
+  Download(loading.Guard([this](bool isDone) {
+    (isDone ? events.DownloadComplete : events.DownloadError).Raise();
+    if (!DataController::Instance()->isShowedErrorPopUp) DownloadBundle(false);
+  }));
+}
+
+void LevelLoader::LoadBundleFromFileSystem() {
+  const auto entry = AssetBundleManager::LoadAssetBundle(BundlePath());
+  if (!entry) return DownloadBundle(true);
+  auto level = LevelData::ParseFrom(entry->Bundle.get());
+  AssetBundleManager::Unload(entry, false);
+
+  if (level && level->Background() && std::ssize(level->Items()) >= FewestItems()) return OnLoaded(std::move(level));
+  // Left on disk, it would be opened again at every try.
+  DeleteBundle();
+  OnError();
+}
+
+void LevelLoader::DeleteBundle() const {
+  std::error_code error;
+  std::filesystem::remove(BundlePath(), error);
+  if (error) Log::Warning("Cannot delete {}: {}", BundlePath(), error.message());
+}
+
+void LevelLoader::OnLoaded(std::shared_ptr<const LevelData> level) {
+  TransitionScreen::DoHide();
+  errorRoutine.Stop();
+  events.LoadingCompleted.Raise();
+  events.BundleLoaded.Raise(std::move(level));
+}
+
+void LevelLoader::OnError() {
+  if (std::exchange(isErrorShowed, true)) return;
+  errorRoutine.Stop();
+  TransitionScreen::ShowAbove(_errorPopup.Instantiate().Object());
+}
+
+void LevelLoader::RetryDownload() {
+  isErrorShowed = false;
+  ArmWatchdog();
+  DownloadBundle(false);
+}
+
+}  // namespace lookwell

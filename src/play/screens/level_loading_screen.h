@@ -1,0 +1,112 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "content/bundles/bundle_handlers.h"
+#include "data/daily/month.h"
+#include "engine/async/routine.h"
+#include "engine/core/event.h"
+#include "engine/core/process_state.h"
+#include "engine/objects/template.h"
+#include "ui/views/screen_view.h"
+
+namespace lookwell {
+
+class ErrorPopup;
+struct LevelData;
+
+// What a mode's loading screen announces.
+struct LoadingEvents {
+  Event<> LoadingStarted;
+  // An attempt after the first has found no sound file.
+  Event<> FileOpenError;
+  Event<> DownloadError;
+  Event<> DownloadComplete;
+  Event<> LoadingCompleted;
+  Event<std::shared_ptr<const LevelData>> BundleLoaded;
+  // The player gave up.
+  Event<> Cancelled;
+};
+
+// Gets a level from the device or the object store, trying again until a watchdog brings up the
+// error popup, and then lifts the curtain.
+class LevelLoader {
+ public:
+  // For bindings in a scene.
+  static void OnImageLoaded();
+  static void OnImageLoadedFromAwake(bool loaded);
+
+  Template<ErrorPopup> _errorPopup;
+
+ protected:
+  explicit LevelLoader(LoadingEvents& events) : events(events) {}
+  ~LevelLoader() = default;
+
+  // Where a mode's level comes from.
+  virtual std::shared_ptr<const LevelData> FindBuiltInLevel() const { return nullptr; }
+  virtual std::string BundlePath() const = 0;
+  virtual bool IsBundleValid() const = 0;
+  virtual void Download(CompleteHandler complete) = 0;
+  // A level with fewer items cannot be won.
+  virtual int FewestItems() const { return 1; }
+
+  // Around that normal level it also clears out the last bundle and preloads the next ones.
+  void StartLoading(int levelIndex);
+  // Ends the watchdog, the retries and the interest in any download.
+  void StopLoading() { loading.Renew(); }
+
+ private:
+  void ArmWatchdog();
+  void DownloadBundle(bool forceDownload);
+  void StartDownload();
+  void LoadBundleFromFileSystem();
+  void DeleteBundle() const;
+  void OnLoaded(std::shared_ptr<const LevelData> level);
+  void OnError();
+  void RetryDownload();
+
+  LoadingEvents& events;
+  Lifetime loading;
+  RoutineHandle errorRoutine;
+  int downloadTryCount = -1;
+  bool isErrorShowed = false;
+};
+
+struct LoadingIntent {
+  int LevelIndex = 0;
+};
+
+// The loading screen of the scene whose root is a Root, with static events of its own.
+template <class Root>
+class LevelLoadingScreen : public ScreenView<Root, LoadingIntent>, public LevelLoader {
+ public:
+  using OpenIntent = LoadingIntent;
+
+  static LoadingEvents& Events() { return ProcessState<ModeEvents>(); }
+  static auto& LoadingStarted() { return Events().LoadingStarted; }
+  static auto& FileOpenError() { return Events().FileOpenError; }
+  static auto& DownloadError() { return Events().DownloadError; }
+  static auto& DownloadComplete() { return Events().DownloadComplete; }
+  static auto& LoadingCompleted() { return Events().LoadingCompleted; }
+  static auto& BundleLoaded() { return Events().BundleLoaded; }
+  static auto& Cancelled() { return Events().Cancelled; }
+
+ protected:
+  LevelLoadingScreen() : LevelLoader(Events()) {}
+
+  void OnOpen() override {
+    BaseScreenView<Root>::OnOpen();
+    StartLoading(this->Data.LevelIndex);
+  }
+  void OnClose() override {
+    BaseScreenView<Root>::OnClose();
+    StopLoading();
+  }
+  void OnDestroy() override { StopLoading(); }
+
+ private:
+  struct ModeEvents : LoadingEvents {};
+};
+
+}  // namespace lookwell

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <functional>
+
+#include "data/daily/month.h"
+
+namespace lookwell::kit {
+
+class GameObject;
+
+// Adds a component to an object. It lets a builder that several scenes share use each scene's own
+// subclass: pass `Make<Subclass>`.
+template <class Base>
+using Maker = std::function<Base&(GameObject&)>;
+
+template <class Kind>
+Kind& Make(GameObject& object) {
+  return object.Add<Kind>();
+}
+
+}  // namespace lookwell::kit
