@@ -3,6 +3,7 @@
 #include "app/run_options.h"
 #include "desktop/device/recording_link_opener.h"
 #include "desktop/device/system_link_opener.h"
+#include "desktop/sdl/sdl_haptics.h"
 #include "desktop/stand_ins/ads/house_mediation.h"
 #include "desktop/stand_ins/ads/house_pre_bidding.h"
 #include "desktop/stand_ins/attribution/local_attribution.h"
@@ -81,6 +82,7 @@ void ProvideStandIns(const RunOptions& options, AppSettings settings) {
   Platform::Provide<WebViewService>(std::make_shared<DrawnWebViews>());
   Platform::Provide<ConsentService>(std::make_shared<LocaleConsent>(Device::Current().locale));
   Platform::Provide<NotificationService>(std::make_shared<FileNotifications>(sdkFolder));
+  if (!options.isScripted) Platform::Provide<Haptics>(SdlHaptics::Open());
   ProvideStorage(options, Platform::Get<AppSettings>().cloudSaveDir);
 }
 

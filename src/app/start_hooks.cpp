@@ -11,6 +11,8 @@
 #include "engine/core/log.h"
 #include "foundation/entry_point.h"
 #include "localization/text_table.h"
+#include "play/normal/normal_level_analytics.h"
+#include "play/normal/normal_level_manager.h"
 #include "shell/debug/cheat_console_manager.h"
 #include "ui/native/android_native_ui.h"
 
@@ -36,16 +38,10 @@ void ConnectTroubleReports() {
 using StartHook = void (*)();
 
 constexpr StartHook kStartHooks[] = {
-    EntryPoint::Init,
-    TextTable::Rebuild,
-    FirebaseManager::Init,
-    ConnectRatePrompt,
-    ConnectTroubleReports,
-    AdsController::Init,
-    InterstitialAnalytics::Init,
-    RewardedAnalytics::Init,
-    BannerAnalytics::Init,
-    CheatConsoleManager::Init,
+    EntryPoint::Init,           TextTable::Rebuild,    FirebaseManager::Init,
+    ConnectRatePrompt,          ConnectTroubleReports, NormalLevelManager::Init,
+    NormalLevelAnalytics::Init, AdsController::Init,   InterstitialAnalytics::Init,
+    RewardedAnalytics::Init,    BannerAnalytics::Init, CheatConsoleManager::Init,
     ConsoleWindow::Init,
 };
 

@@ -2,7 +2,16 @@
 
 namespace lookwell {
 
-enum class HapticType { Selection, Success, Warning, Failure, LightImpact, MediumImpact, HeavyImpact, None };
+enum class HapticType {
+  Selection,
+  Success,
+  Warning,
+  Failure,
+  LightImpact,
+  MediumImpact,
+  HeavyImpact,
+  None
+};
 
 // The device's vibration motor. Main thread only.
 class Haptics {

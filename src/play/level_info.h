@@ -2,8 +2,6 @@
 
 #include <memory>
 
-#include "data/daily/month.h"
-
 namespace lookwell {
 
 struct LevelData;

@@ -45,7 +45,8 @@ constexpr int kFindsPerStar = 5;
 
 using Popup = PopupManager::ActualPopup;
 
-PlayController::PlayController(PlayEvents& events, PlayRules rules) : events(events), rules(rules) {}
+PlayController::PlayController(PlayEvents& events, PlayRules rules)
+    : events(events), rules(rules) {}
 
 PlayController::~PlayController() = default;
 
@@ -65,7 +66,8 @@ void PlayController::Init(LevelInfo level) {
   progressBar->Init();
   if (FoundAmount() > 0) progressBar->UpdateCounter(FoundAmount());
   hintPanel->Init();
-  hintPanel->ClickHint.Subscribe(*this, [this](HiddenItemController& item) { HintItemClick(item); });
+  hintPanel->ClickHint.Subscribe(*this,
+                                 [this](HiddenItemController& item) { HintItemClick(item); });
   events.Inited.Raise(*this);
 
   uiBlocker->SetActive(false);
@@ -136,7 +138,8 @@ void PlayController::ListenForInterruptions() {
 
 void PlayController::OnPause(bool paused) {
   if (!paused || !timer || isGameOver || TransitionScreen::IsVisible()) return;
-  if (popupManager->actualPopup == Popup::MissClickPopup || AdsController::attemptToShowRewarder()) return;
+  if (popupManager->actualPopup == Popup::MissClickPopup || AdsController::attemptToShowRewarder())
+    return;
   PauseGame(true);
 }
 
@@ -165,7 +168,9 @@ int PlayController::StarsAmount() const {
   return found == LevelData::kNormalItemCount ? 3 : std::min(2, found / kFindsPerStar);
 }
 
-bool PlayController::IsGestureUnderWay() const { return rectScaler->IsDrag() || rectScaler->IsPinch(); }
+bool PlayController::IsGestureUnderWay() const {
+  return rectScaler->IsDrag() || rectScaler->IsPinch();
+}
 
 void PlayController::CountClickedItems() {
   if (!rules.countsFinds) return;
@@ -224,7 +229,8 @@ void PlayController::UseHint() {
 }
 
 void PlayController::PayForHint(std::optional<EventParameters> parameters, Action noVideo) {
-  HintBonusController::UseBonus(Guard([this] { ShowHint(); }), std::move(parameters), std::move(noVideo));
+  HintBonusController::UseBonus(Guard([this] { ShowHint(); }), std::move(parameters),
+                                std::move(noVideo));
 }
 
 void PlayController::ShowHint() {
@@ -233,9 +239,9 @@ void PlayController::ShowHint() {
   if (!rules.hintZoomsOutFirst || rectScaler->Scale() <= 1) return GoToHintedItem();
   uiBlocker->SetActive(true);
   rectScaler->DoReset(kHintMoveSeconds, Guard([this] {
-    uiBlocker->SetActive(false);
-    GoToHintedItem();
-  }));
+                        uiBlocker->SetActive(false);
+                        GoToHintedItem();
+                      }));
 }
 
 void PlayController::GoToHintedItem() {
@@ -260,10 +266,12 @@ void PlayController::GoToHintedItem() {
 }
 
 Tween PlayController::MoveToShowedItem(const HiddenItemController& item) {
-  const Vec2 end = item.ItemView().Rect().AnchoredPosition() / levelView->ItemsContainer().Rect().Size() + 0.5f;
+  const Vec2 end =
+      item.ItemView().Rect().AnchoredPosition() / levelView->ItemsContainer().Rect().Size() + 0.5f;
   return Tween::To(
       *this, [this] { return _scalableScroll->NormalizedPosition(); },
-      [this](Vec2 position) { _scalableScroll->SetNormalizedPosition(position); }, end, kHintMoveSeconds);
+      [this](Vec2 position) { _scalableScroll->SetNormalizedPosition(position); }, end,
+      kHintMoveSeconds);
 }
 
 void PlayController::Spotlight(HiddenItemController& item) {
@@ -299,9 +307,9 @@ void PlayController::Win() {
     effect.Kill();
     uiBlocker->SetActive(false);
     AdsManager::ShowInterTimeInterval(rules.winInterstitial, Guard([this] {
-      events.ShowRateUs.Raise();
-      RaiseAllFound();
-    }));
+                                        events.ShowRateUs.Raise();
+                                        RaiseAllFound();
+                                      }));
   });
 }
 

@@ -6,7 +6,6 @@
 
 #include "analytics/event_parameters.h"
 #include "analytics/interstitial_reason.h"
-#include "data/daily/month.h"
 #include "engine/core/event.h"
 #include "engine/core/process_state.h"
 #include "engine/objects/template.h"
@@ -93,7 +92,9 @@ class PlayController : public Component {
   PlayEvents& Announcements() const { return events; }
 
   // In the level's order.
-  const std::vector<std::unique_ptr<HiddenItemController>>& ItemControllers() const { return itemControllers; }
+  const std::vector<std::unique_ptr<HiddenItemController>>& ItemControllers() const {
+    return itemControllers;
+  }
   Tween MoveToShowedItem(const HiddenItemController& item);
   // Marks an item as found on the picture, in the list and on the bar, and announces nothing.
   void ShowAsFound(HiddenItemController& item);

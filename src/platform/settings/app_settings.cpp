@@ -61,6 +61,7 @@ void Read(const SettingsSection& section, LinkSettings& links) {
   section.ReadAddress("terms", links.termsUrl);
   section.ReadAddress("privacy", links.privacyUrl);
   section.ReadAddress("store", links.storeUrl);
+  section.ReadAddresses("more_games", links.moreGamesUrls);
   section.ReadText("support_mail", links.supportMail);
 }
 

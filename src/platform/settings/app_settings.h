@@ -41,6 +41,8 @@ struct LinkSettings {
   std::string termsUrl;
   std::string privacyUrl;
   std::string storeUrl;
+  // The store pages of the games on the more-games page.
+  std::vector<std::string> moreGamesUrls;
   std::string supportMail;
 };
 

@@ -60,8 +60,10 @@ void CrossPromoItemView::ButtonGetOnClick() {
   Platform::Get<LinkOpener>().Open(url);
 }
 
-Sequence CrossPromoItemView::ScaleParts(float from, float to, Ease ease, float duration, float delay) {
-  const Tween scaling = Tween::Between(*this, from, to, duration, [this](float scale) { SetPartsScale(scale); });
+Sequence CrossPromoItemView::ScaleParts(float from, float to, Ease ease, float duration,
+                                        float delay) {
+  const Tween scaling =
+      Tween::Between(*this, from, to, duration, [this](float scale) { SetPartsScale(scale); });
   return Sequence(*this).AppendInterval(delay).AppendInterval(delay).Join(scaling.SetEase(ease));
 }
 

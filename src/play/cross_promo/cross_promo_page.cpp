@@ -29,7 +29,8 @@ void CrossPromoPage::PrepareAppearAnimation() {
 
 void CrossPromoPage::Show() {
   const auto& items = CrossPromoSettings::Items();
-  if (items.size() != crossPromoItems.size()) return Log::Error("Items amouns not equals views amount");
+  if (items.size() != crossPromoItems.size())
+    return Log::Error("Items amouns not equals views amount");
   for (std::size_t i = 0; i < items.size(); ++i) crossPromoItems[i]->Init(items[i]);
   Object().SetActive(true);
   AppearAnimation();

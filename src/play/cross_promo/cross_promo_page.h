@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "data/daily/month.h"
 #include "play/views/fading_view.h"
 
 namespace lookwell {

@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "data/daily/month.h"
 #include "engine/graphics/sprite.h"
 
 namespace lookwell {

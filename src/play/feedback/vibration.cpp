@@ -26,7 +26,9 @@ void Send(HapticType type) {
 
 }  // namespace
 
-void Vibration::Init(std::function<bool()> enabledDelegate) { State().isEnabled = std::move(enabledDelegate); }
+void Vibration::Init(std::function<bool()> enabledDelegate) {
+  State().isEnabled = std::move(enabledDelegate);
+}
 
 void Vibration::ItemFound() { Send(HapticType::MediumImpact); }
 

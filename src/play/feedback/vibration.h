@@ -2,8 +2,6 @@
 
 #include <functional>
 
-#include "data/daily/month.h"
-
 namespace lookwell {
 
 // The haptics of finds and misses: at most one of each kind in a frame.

@@ -30,8 +30,12 @@ void LevelController::ShowNextLevel() {
   }
 }
 
-bool LevelController::isLastLevel() const { return ConfigManager::NormalLevelsCount() < DataController::Data().LevelNumber(); }
+bool LevelController::isLastLevel() const {
+  return ConfigManager::NormalLevelsCount() < DataController::Data().LevelNumber();
+}
 
-bool LevelController::isTablet() const { return Length(Screen::Size()) / Device::Current().dotsPerInch > kLargestPhoneInches; }
+bool LevelController::isTablet() const {
+  return Length(Screen::Size()) / Device::Current().dotsPerInch > kLargestPhoneInches;
+}
 
 }  // namespace lookwell

@@ -105,7 +105,8 @@ void LevelFlow::ClickGetSeconds() {
 }
 
 LevelResult LevelFlow::Result() const {
-  return {currentLevel, controller->FoundAmount(), controller->ItemsToFind(), controller->StarsAmount()};
+  return {currentLevel, controller->FoundAmount(), controller->ItemsToFind(),
+          controller->StarsAmount()};
 }
 
 }  // namespace lookwell

@@ -32,7 +32,8 @@ class LevelFlow {
   virtual ~LevelFlow() = default;
 
  protected:
-  explicit LevelFlow(InterstitialReason replayInterstitial) : replayInterstitial(replayInterstitial) {}
+  explicit LevelFlow(InterstitialReason replayInterstitial)
+      : replayInterstitial(replayInterstitial) {}
 
   // What a mode supplies, in the order of a visit.
   // Subscribes for the visit, mostly through the Wire functions below.
@@ -95,7 +96,9 @@ class LevelFlowOf : public LevelFlow {
 
   // Both are empty outside the scene.
   static Handle<Root> ScreenManager() { return static_cast<Root*>(Flow().root.Get()); }
-  static Handle<Controller> gameController() { return static_cast<Controller*>(Flow().controller.Get()); }
+  static Handle<Controller> gameController() {
+    return static_cast<Controller*>(Flow().controller.Get());
+  }
 
   // The saved normal level as the visit began, or the one before it on a replay.
   static int CurrentLevel() { return Flow().currentLevel; }

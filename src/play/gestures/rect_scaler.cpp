@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "analytics/analytics_events.h"
-#include "data/daily/month.h"
 #include "engine/core/process_state.h"
 #include "engine/graphics/screen.h"
 #include "engine/time/time.h"
@@ -44,9 +43,9 @@ TouchInputController& RectScaler::TouchInputController() const {
 
 void RectScaler::DoReset(float time, Action complete) {
   const auto zoom = [this](float value) { SetScaleFrom(value, Vec2(0)); };
-  Tween::Between(*this, scale, zoomMin, time, zoom).SetEase(Ease::InQuad).OnComplete([this, complete] {
-    DelayCall::SkipFrames(*this, 1, complete);
-  });
+  Tween::Between(*this, scale, zoomMin, time, zoom)
+      .SetEase(Ease::InQuad)
+      .OnComplete([this, complete] { DelayCall::SkipFrames(*this, 1, complete); });
 }
 
 Sequence RectScaler::ScaleTo(Vec2 itemPosition, float time) {
@@ -56,7 +55,8 @@ Sequence RectScaler::ScaleTo(Vec2 itemPosition, float time) {
 
 void RectScaler::OnStart() {
   auto& gestures = TouchInputController();
-  gestures.OnPinchStart.Subscribe(*this, [this](Vec2 center, float distance) { StartPinch(center, distance); });
+  gestures.OnPinchStart.Subscribe(
+      *this, [this](Vec2 center, float distance) { StartPinch(center, distance); });
   gestures.OnPinchUpdateExtended.Subscribe(*this, [this](PinchUpdateData pinch) {
     FollowPinch(pinch.PinchCenter, pinch.PinchDistance);
   });
@@ -90,8 +90,10 @@ void RectScaler::FollowPinch(Vec2 center, float distance) {
   _pinchDistanceCurrent = Lerp(_pinchDistanceCurrent, distance, share);
   pinchCenterCurrent = Lerp(pinchCenterCurrent, center, share);
 
-  const float spread = std::max(Lerp(_pinchDistanceStart, _pinchDistanceCurrent, customZoomSensitivity), kMinPinchDistance);
-  const float zoom = std::clamp(pinchStartSize * spread / _pinchDistanceStart, zoomMin - overzoomMinMargin, zoomMax + overzoomMaxMargin);
+  const float spread = std::max(
+      Lerp(_pinchDistanceStart, _pinchDistanceCurrent, customZoomSensitivity), kMinPinchDistance);
+  const float zoom = std::clamp(pinchStartSize * spread / _pinchDistanceStart,
+                                zoomMin - overzoomMinMargin, zoomMax + overzoomMaxMargin);
   SetScaleFrom(zoom, Screen::ToWorld(pinchCenterCurrent));
   if (distance < _pinchDistanceCurrent) _scroll->ClampPosition();
 }

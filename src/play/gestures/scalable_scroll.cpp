@@ -23,7 +23,9 @@ void ScalableScroll::OnScroll(float notches) {
   if (!_rectScaler->IsPinch()) ScrollView::OnScroll(notches);
 }
 
-void ScalableScroll::ClampPosition() { SetNormalizedPosition(glm::clamp(NormalizedPosition(), 0.f, 1.f)); }
+void ScalableScroll::ClampPosition() {
+  SetNormalizedPosition(glm::clamp(NormalizedPosition(), 0.f, 1.f));
+}
 
 void ScalableScroll::OnCreate() {
   _rectScaler = Object().Get<RectScaler>();

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "data/daily/month.h"
 #include "play/gestures/touch_wrapper.h"
 
 namespace lookwell {

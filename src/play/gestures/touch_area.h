@@ -8,7 +8,10 @@ namespace lookwell {
 
 // The picture's surface. It takes the taps that no item does; the items are its descendants, so a
 // finger on one of them still counts as being on it.
-class TouchArea : public Component, public IPointerClickHandler, public IPointerHoverHandler, public IPinchArea {
+class TouchArea : public Component,
+                  public IPointerClickHandler,
+                  public IPointerHoverHandler,
+                  public IPinchArea {
  public:
   int HoverCount() const { return hoverCount; }
   bool IsHovered() const { return hoverCount > 0; }

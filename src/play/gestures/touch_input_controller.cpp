@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "data/daily/month.h"
 #include "engine/core/process_state.h"
 #include "engine/graphics/screen.h"
 #include "engine/input/input.h"
@@ -24,9 +23,13 @@ struct DragSwitch {
 
 bool TouchInputController::DragEnabled() { return ProcessState<DragSwitch>().isOn; }
 
-void TouchInputController::SetDragEnabled(bool enabled) { ProcessState<DragSwitch>().isOn = enabled; }
+void TouchInputController::SetDragEnabled(bool enabled) {
+  ProcessState<DragSwitch>().isOn = enabled;
+}
 
-float TouchInputController::GetRelativeDragDistance(Vec2 a, Vec2 b) { return Length((a - b) / Screen::Size()); }
+float TouchInputController::GetRelativeDragDistance(Vec2 a, Vec2 b) {
+  return Length((a - b) / Screen::Size());
+}
 
 void TouchInputController::OnLateStep() {
   if (touchArea->IsHovered()) {
@@ -63,7 +66,8 @@ void TouchInputController::RecognizeDrag() {
     const double heldSeconds = Time::Real() - lastFingerDownTimeReal;
     const bool isLongTap = heldSeconds > ClickDurationThreshold;
     const bool hasTravelled = heldSeconds >= DragDurationThreshold &&
-        GetRelativeDragDistance(finger->Position, dragStartPosition) >= DragStartDistanceThresholdRelative;
+                              GetRelativeDragDistance(finger->Position, dragStartPosition) >=
+                                  DragStartDistanceThresholdRelative;
     if (isLongTap || hasTravelled) {
       dragStartOffset = lastFinger0DownPos - dragStartPosition;
       StartDrag(lastFinger0DownPos, isLongTap);

@@ -3,7 +3,6 @@
 #include <optional>
 #include <vector>
 
-#include "data/daily/month.h"
 #include "engine/core/geometry.h"
 
 namespace lookwell {

@@ -1,6 +1,5 @@
 #include "play/hints/ab_blink_indicator.h"
 
-#include "data/daily/month.h"
 #include "engine/tween/object_tweens.h"
 #include "engine/tween/tween.h"
 #include "engine/widgets/text.h"

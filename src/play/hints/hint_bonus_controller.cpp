@@ -33,15 +33,19 @@ void HintBonusController::SetHintAmount(int amount) {
   OnAmountChanged().Raise();
 }
 
-Event<>& HintBonusController::OnAmountChanged() { return ProcessState<HintEvents>().onAmountChanged; }
+Event<>& HintBonusController::OnAmountChanged() {
+  return ProcessState<HintEvents>().onAmountChanged;
+}
 
-void HintBonusController::UseBonus(Action showPanel, std::optional<EventParameters> param, Action failedUseHint) {
+void HintBonusController::UseBonus(Action showPanel, std::optional<EventParameters> param,
+                                   Action failedUseHint) {
   Log::Error("[Tap hint] 3 >> count : {}", HintAmount());
   const Action grant = [showPanel, param] {
     if (showPanel) showPanel();
     if (param) ReportHint(*param);
   };
-  if (!isFreeHintExist()) return UMAdsController::CustomRewardedVideo(grant, std::move(failedUseHint));
+  if (!isFreeHintExist())
+    return UMAdsController::CustomRewardedVideo(grant, std::move(failedUseHint));
   SetHintAmount(HintAmount() - 1);
   grant();
   if (param) AnalyticsEvents::GameFreeHintUsed(*param);

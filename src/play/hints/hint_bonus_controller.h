@@ -3,7 +3,6 @@
 #include <optional>
 
 #include "analytics/event_parameters.h"
-#include "data/daily/month.h"
 #include "engine/core/event.h"
 
 namespace lookwell {
@@ -19,7 +18,8 @@ class HintBonusController {
 
   // `showPanel` runs once the hint is paid, `failedUseHint` when there is no video to pay with.
   // Without parameters nothing is reported.
-  static void UseBonus(Action showPanel, std::optional<EventParameters> param, Action failedUseHint = {});
+  static void UseBonus(Action showPanel, std::optional<EventParameters> param,
+                       Action failedUseHint = {});
   // A video for one more hint in stock.
   static void GetFreeBonus();
 };

@@ -36,7 +36,9 @@ Wait EndOf(Tween tween) {
 
 }  // namespace
 
-Event<PremiumHint::ViewState>& PremiumHint::StateChanged() { return ProcessState<OfferEvents>().stateChanged; }
+Event<PremiumHint::ViewState>& PremiumHint::StateChanged() {
+  return ProcessState<OfferEvents>().stateChanged;
+}
 
 Event<>& PremiumHint::ValueChanged() { return ProcessState<OfferEvents>().valueChanged; }
 
@@ -84,7 +86,8 @@ void PremiumHint::OnClick() {
   ForceHideAimation();
   UMAdsController::CustomRewardedVideo([] {
     AnalyticsEvents::EventPromoHintClick();
-    HintBonusController::SetHintAmount(HintBonusController::HintAmount() + ConfigManager::PremiumHintReward());
+    HintBonusController::SetHintAmount(HintBonusController::HintAmount() +
+                                       ConfigManager::PremiumHintReward());
     ValueChanged().Raise();
   });
 }
@@ -112,7 +115,8 @@ Tween PremiumHint::Grow() {
 Tween PremiumHint::CountDown() {
   SetState(ViewState::Open);
   const Tween ring = Tween::Progress(*this, kCountdownSeconds, [this](float t) { SetProgress(t); });
-  const Tween pulse = TweenScale(Object(), kPulsedScale, 1).SetLoops(kCountdownSeconds, Tween::Loop::Yoyo);
+  const Tween pulse =
+      TweenScale(Object(), kPulsedScale, 1).SetLoops(kCountdownSeconds, Tween::Loop::Yoyo);
   return tween = Sequence(*this).Append(ring.SetEase(Ease::Linear)).Join(pulse);
 }
 

@@ -1,11 +1,12 @@
 #include "play/items/hidden_item_controller.h"
 
-#include "data/daily/month.h"
 #include "play/items/hidden_item_view.h"
 
 namespace lookwell {
 
-HiddenItemController::HiddenItemController(HiddenItem item, const Template<HiddenItemView>& viewTemplate, GameObject& container)
+HiddenItemController::HiddenItemController(HiddenItem item,
+                                           const Template<HiddenItemView>& viewTemplate,
+                                           GameObject& container)
     : itemData(std::move(item)), itemView(viewTemplate.Instantiate(container)) {
   itemView->Init(itemData);
   itemView->Click.Subscribe(*this, [this] { Click.Raise(*this); });
@@ -21,6 +22,8 @@ Sequence HiddenItemController::PlayFoundAnimation(Action complete) {
   return itemView->PlayFoundAnimation(std::move(complete));
 }
 
-Sequence HiddenItemController::PlayImageFadeAnimation() { return itemView->PlayImageFadeAnimation(); }
+Sequence HiddenItemController::PlayImageFadeAnimation() {
+  return itemView->PlayImageFadeAnimation();
+}
 
 }  // namespace lookwell

@@ -12,7 +12,8 @@ class HiddenItemView;
 // One hidden item of the level being played, and its view on the picture.
 class HiddenItemController : public Lifetime {
  public:
-  HiddenItemController(HiddenItem item, const Template<HiddenItemView>& viewTemplate, GameObject& container);
+  HiddenItemController(HiddenItem item, const Template<HiddenItemView>& viewTemplate,
+                       GameObject& container);
 
   HiddenItemView& ItemView() const { return *itemView; }
   const HiddenItem& ItemData() const { return itemData; }

@@ -1,7 +1,6 @@
 #include "play/items/hidden_item_view.h"
 
 #include "content/level/hidden_item.h"
-#include "data/daily/month.h"
 #include "engine/core/log.h"
 #include "engine/tween/object_tweens.h"
 #include "engine/widgets/image.h"
@@ -44,7 +43,9 @@ Sequence HiddenItemView::PlayImageFadeAnimation() {
   return Sequence(*this).Append(UIExtensitons::DOFade(*image, 1, 0));
 }
 
-Vec2 HiddenItemView::UnzoomedSize() const { return Rect().Size() * Object().Parent()->Rect().Scale(); }
+Vec2 HiddenItemView::UnzoomedSize() const {
+  return Rect().Size() * Object().Parent()->Rect().Scale();
+}
 
 void HiddenItemView::OnClick() {
   Log::Info("OnItemClicked");

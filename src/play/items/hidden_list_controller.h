@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "data/daily/month.h"
 #include "engine/objects/template.h"
 #include "engine/tween/tween.h"
 

@@ -1,6 +1,5 @@
 #include "play/items/hidden_list_item_controller.h"
 
-#include "data/daily/month.h"
 #include "engine/tween/object_tweens.h"
 #include "engine/widgets/image.h"
 #include "play/items/hidden_list_item_view.h"

@@ -1,6 +1,5 @@
 #include "play/items/hidden_list_item_view.h"
 
-#include "data/daily/month.h"
 #include "engine/tween/object_tweens.h"
 #include "engine/widgets/image.h"
 #include "foundation/extensions/ui_extensitons.h"
@@ -23,7 +22,8 @@ Sequence HiddenListItemView::PlayAnimationFound(Action complete) {
 }
 
 Sequence HiddenListItemView::PlayBonusAnimationFound(Action complete) {
-  const Tween punch = TweenPunchScale(Object(), kPunch, kFoundSeconds, kPunchVibrato, kPunchElasticity);
+  const Tween punch =
+      TweenPunchScale(Object(), kPunch, kFoundSeconds, kPunchVibrato, kPunchElasticity);
   return Sequence(*this).Append(punch.SetEase(Ease::InOutBack)).AppendCallback(std::move(complete));
 }
 

@@ -71,7 +71,8 @@ void FirstLevelTutorial::OnLayout() {
   firstPointTap->Rect().SetWorldPosition(Item(0).ItemView().Rect().WorldPosition());
   secondPointTap->Rect().SetWorldPosition(second);
   zoomArm->Rect().SetWorldPosition(second);
-  if (LockInput()) _gamePlayController->Scaler().SetForcePinchCenterTarget(Screen::ToScreen(second));
+  if (LockInput())
+    _gamePlayController->Scaler().SetForcePinchCenterTarget(Screen::ToScreen(second));
 }
 
 void FirstLevelTutorial::OnDestroy() { ReleaseInput(); }
@@ -82,7 +83,8 @@ void FirstLevelTutorial::StartStepOne() {
   _gamePlayController->MoveToShowedItem(Item(0));
   _gamePlayController->HintPanel().Show(Item(0), kSpotlightSize);
   _gamePlayController->HintPanel().ChangeTakeRaycasts(false);
-  awaited = GameController::ItemFound().Subscribe(*this, [this](HiddenItemController&) { CompleteStepOne(); });
+  awaited = GameController::ItemFound().Subscribe(
+      *this, [this](HiddenItemController&) { CompleteStepOne(); });
   AnalyticsEvents::Tutor_step_1_shown();
 }
 
@@ -120,7 +122,8 @@ void FirstLevelTutorial::CompleteStepTwo() {
 void FirstLevelTutorial::StartStepThree() {
   ShowPointer(secondPointTap);
   AllowTapsOn(&Item(1));
-  awaited = GameController::ItemFound().Subscribe(*this, [this](HiddenItemController&) { CompleteStepThree(); });
+  awaited = GameController::ItemFound().Subscribe(
+      *this, [this](HiddenItemController&) { CompleteStepThree(); });
   AnalyticsEvents::Tutor_step_3_shown();
 }
 
@@ -138,14 +141,18 @@ void FirstLevelTutorial::CompleteStepThree() {
   SetTutorialStep(kDoneStep);
 }
 
-HiddenItemController& FirstLevelTutorial::Item(int index) const { return *_gamePlayController->ItemControllers().at(index); }
+HiddenItemController& FirstLevelTutorial::Item(int index) const {
+  return *_gamePlayController->ItemControllers().at(index);
+}
 
 void FirstLevelTutorial::ShowPointer(const Handle<GameObject>& pointer) {
-  for (const auto& each : {firstPointTap, secondPointTap, zoomArm}) each->SetActive(each == pointer);
+  for (const auto& each : {firstPointTap, secondPointTap, zoomArm})
+    each->SetActive(each == pointer);
 }
 
 void FirstLevelTutorial::AllowTapsOn(const HiddenItemController* only) {
-  for (const auto& item : _gamePlayController->ItemControllers()) item->ItemView().SetTakesTaps(item.get() == only);
+  for (const auto& item : _gamePlayController->ItemControllers())
+    item->ItemView().SetTakesTaps(item.get() == only);
 }
 
 void FirstLevelTutorial::SetGuiding(bool isGuiding) {

@@ -22,16 +22,21 @@ void GameController::UseHint() {
 
 int GameController::ItemsToFind() const { return LevelData::kNormalItemCount; }
 
-void GameController::OpenCrossDailyPromoPopup() { popupManager->ShowById(PopupManager::ActualPopup::BonusLevelPromoPopup); }
+void GameController::OpenCrossDailyPromoPopup() {
+  popupManager->ShowById(PopupManager::ActualPopup::BonusLevelPromoPopup);
+}
 
-void GameController::CloseCrossDailyPromoPopup() { popupManager->HideById(PopupManager::ActualPopup::BonusLevelPromoPopup); }
+void GameController::CloseCrossDailyPromoPopup() {
+  popupManager->HideById(PopupManager::ActualPopup::BonusLevelPromoPopup);
+}
 
 void GameController::BeforeBuilding() { AnalyticsEvents::EventLevel_N_started(SavedLevel()); }
 
 std::optional<int> GameController::TimeLimitSeconds() const { return ConfigManager::GameTime(); }
 
 void GameController::AfterBuilding() {
-  if (ConfigManager::IsFirstLevelTutorialEnabled() && SavedLevel() == 1 && FirstLevelTutorial::IsDue()) {
+  if (ConfigManager::IsFirstLevelTutorialEnabled() && SavedLevel() == 1 &&
+      FirstLevelTutorial::IsDue()) {
     _firstLevelTutorial->StartTutorial(*this);
   }
 }

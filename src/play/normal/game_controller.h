@@ -2,7 +2,6 @@
 
 #include <optional>
 
-#include "data/daily/month.h"
 #include "play/play_controller.h"
 
 namespace lookwell {

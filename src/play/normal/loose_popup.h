@@ -17,6 +17,7 @@ class LoosePopup : public ResultPopup {
   Handle<Text> labelbtncontinue;
 };
 
-class LoosePopupScreen : public ResultScreen<LoosePopupScreen, NormalLevelScreenManager, LoosePopup> {};
+class LoosePopupScreen
+    : public ResultScreen<LoosePopupScreen, NormalLevelScreenManager, LoosePopup> {};
 
 }  // namespace lookwell

@@ -18,9 +18,13 @@
 namespace lookwell {
 namespace {
 
-void ToAll(const std::string& name, const EventParameters& parameters) { AnalyticsEvents::CustomEvent(name, parameters); }
+void ToAll(const std::string& name, const EventParameters& parameters) {
+  AnalyticsEvents::CustomEvent(name, parameters);
+}
 
-void ToAllButBackend(const std::string& name, const EventParameters& parameters) { AnalyticsEvents::CustomEventAppMetrica(name, parameters); }
+void ToAllButBackend(const std::string& name, const EventParameters& parameters) {
+  AnalyticsEvents::CustomEventAppMetrica(name, parameters);
+}
 
 }  // namespace
 
@@ -41,7 +45,8 @@ void NormalLevelAnalytics::OnSceneLoaded() {
 
 void NormalLevelAnalytics::FollowLoading() {
   LoadingEvents& loading = NormalLevelLoadingScreen::Events();
-  loading.LoadingStarted.Subscribe(visit, [this] { loadingStartTime = loadingEndTime = Time::Now(); });
+  loading.LoadingStarted.Subscribe(visit,
+                                   [this] { loadingStartTime = loadingEndTime = Time::Now(); });
   loading.DownloadComplete.Subscribe(visit, [this] { loadingEndTime = Time::Now(); });
 
   constexpr auto kLevel = &NormalLevelAnalytics::LevelParams;
@@ -58,8 +63,10 @@ void NormalLevelAnalytics::FollowLoading() {
 
 void NormalLevelAnalytics::FollowPlay() {
   constexpr auto kPlay = &NormalLevelAnalytics::PlayParams;
-  Report(GameController::GameStarted(), ToAll, "Game_Flow_Started", &NormalLevelAnalytics::LevelParams);
-  GameController::ItemFound().Subscribe(visit, [this](HiddenItemController&) { ToAllButBackend("Game_Item_Found", PlayParams()); });
+  Report(GameController::GameStarted(), ToAll, "Game_Flow_Started",
+         &NormalLevelAnalytics::LevelParams);
+  GameController::ItemFound().Subscribe(
+      visit, [this](HiddenItemController&) { ToAllButBackend("Game_Item_Found", PlayParams()); });
   Report(GameController::ItemMissclick(), ToAllButBackend, "Game_Item_Missclick", kPlay);
   Report(GameController::HintUsed(), ToAllButBackend, "Game_Hint_Used", kPlay);
   Report(NormalLevelManager::TimeOver(), ToAll, "Game_Time_Over", kPlay);
@@ -71,11 +78,15 @@ void NormalLevelAnalytics::FollowPlay() {
   });
 }
 
-void NormalLevelAnalytics::Report(Event<>& event, Route route, std::string name, NormalLevelAnalyticParams (NormalLevelAnalytics::*parameters)() const) {
+void NormalLevelAnalytics::Report(Event<>& event, Route route, std::string name,
+                                  NormalLevelAnalyticParams (NormalLevelAnalytics::*parameters)()
+                                      const) {
   event.Subscribe(visit, [=, this] { route(name, (this->*parameters)()); });
 }
 
-int NormalLevelAnalytics::LoadingTime() const { return static_cast<int>(std::ceil(loadingEndTime - loadingStartTime)); }
+int NormalLevelAnalytics::LoadingTime() const {
+  return static_cast<int>(std::ceil(loadingEndTime - loadingStartTime));
+}
 
 int NormalLevelAnalytics::CurrentGameTime() {
   const auto controller = NormalLevelManager::gameController();
@@ -87,6 +98,8 @@ int NormalLevelAnalytics::CurrentItemsFound() {
   return controller ? controller->FoundAmount() : 0;
 }
 
-NormalLevelAnalyticParams NormalLevelAnalytics::LevelParams() const { return NormalLevelAnalyticParams().Level(levelNumber, levelName); }
+NormalLevelAnalyticParams NormalLevelAnalytics::LevelParams() const {
+  return NormalLevelAnalyticParams().Level(levelNumber, levelName);
+}
 
 }  // namespace lookwell

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "analytics/event_parameters.h"
-#include "data/daily/month.h"
 #include "engine/core/event.h"
 
 namespace lookwell {
@@ -11,7 +10,9 @@ namespace lookwell {
 // The parameters of an event of the normal levels' funnel.
 class NormalLevelAnalyticParams : public EventParameters {
  public:
-  NormalLevelAnalyticParams& Level(int level, const std::string& name) { return With("Level", level).With("Name", name); }
+  NormalLevelAnalyticParams& Level(int level, const std::string& name) {
+    return With("Level", level).With("Name", name);
+  }
   NormalLevelAnalyticParams& Time(int time) { return With("Time", time); }
   NormalLevelAnalyticParams& Found(int found) { return With("Found", found); }
   NormalLevelAnalyticParams& Reason(const std::string& reason) { return With("Reason", reason); }
@@ -35,7 +36,8 @@ class NormalLevelAnalytics {
   void OnSceneLoaded();
   void FollowLoading();
   void FollowPlay();
-  void Report(Event<>& event, Route route, std::string name, NormalLevelAnalyticParams (NormalLevelAnalytics::*parameters)() const);
+  void Report(Event<>& event, Route route, std::string name,
+              NormalLevelAnalyticParams (NormalLevelAnalytics::*parameters)() const);
 
   // Whole seconds, rounded up: to the end of the latest download, and left on the countdown.
   int LoadingTime() const;
@@ -44,7 +46,9 @@ class NormalLevelAnalytics {
 
   NormalLevelAnalyticParams LevelParams() const;
   NormalLevelAnalyticParams LoadingParams() const { return LevelParams().Time(LoadingTime()); }
-  NormalLevelAnalyticParams PlayParams() const { return LevelParams().Time(CurrentGameTime()).Found(CurrentItemsFound()); }
+  NormalLevelAnalyticParams PlayParams() const {
+    return LevelParams().Time(CurrentGameTime()).Found(CurrentItemsFound());
+  }
 
   Lifetime visit;
   int levelNumber = 0;

@@ -6,14 +6,21 @@
 
 namespace lookwell {
 
-std::shared_ptr<const LevelData> NormalLevelLoadingScreen::FindBuiltInLevel() const { return BuiltInLevels::FindLevelAsset(Data.LevelIndex); }
+std::shared_ptr<const LevelData> NormalLevelLoadingScreen::FindBuiltInLevel() const {
+  return BuiltInLevels::FindLevelAsset(Data.LevelIndex);
+}
 
-std::string NormalLevelLoadingScreen::BundlePath() const { return LoadAbController::Instance().GetLevelStoragePath(Data.LevelIndex); }
+std::string NormalLevelLoadingScreen::BundlePath() const {
+  return LoadAbController::Instance().GetLevelStoragePath(Data.LevelIndex);
+}
 
-bool NormalLevelLoadingScreen::IsBundleValid() const { return LoadAbController::Instance().IsLevelValid(Data.LevelIndex); }
+bool NormalLevelLoadingScreen::IsBundleValid() const {
+  return LoadAbController::Instance().IsLevelValid(Data.LevelIndex);
+}
 
 void NormalLevelLoadingScreen::Download(CompleteHandler complete) {
-  LoadAbController::Instance().DownloadLevelAsync(Data.LevelIndex, {}, std::move(complete), {}, false);
+  LoadAbController::Instance().DownloadLevelAsync(Data.LevelIndex, {}, std::move(complete), {},
+                                                  false);
 }
 
 int NormalLevelLoadingScreen::FewestItems() const { return LevelData::kNormalItemCount; }

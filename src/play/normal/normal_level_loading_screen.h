@@ -4,7 +4,6 @@
 #include <string>
 
 #include "content/bundles/bundle_handlers.h"
-#include "data/daily/month.h"
 #include "play/normal/normal_level_screen_manager.h"
 #include "play/screens/level_loading_screen.h"
 

@@ -23,12 +23,15 @@ void NormalLevelManager::Wire() {
   WireMissClickPopup();
   WireResult(LoosePopupScreen::Events());
   WireResult(WinPopupScreen::Events());
-  GameController::ShowRateUs().Subscribe(visit, [this] { NativeUIManager::Instance().ShowRateUsDialog(currentLevel); });
+  GameController::ShowRateUs().Subscribe(
+      visit, [this] { NativeUIManager::Instance().ShowRateUsDialog(currentLevel); });
   CrossDailyPromoPopup::ClickContinue().Subscribe(visit, DailyChallengeEntry::Open);
   LastLevelPopup::ClickMoreGames().Subscribe(visit, [this] { ShowCrossPromo(); });
 }
 
-void NormalLevelManager::OpenLoadingScreen() { ScreenManager()->LoadingScreen->Open({currentLevel}); }
+void NormalLevelManager::OpenLoadingScreen() {
+  ScreenManager()->LoadingScreen->Open({currentLevel});
+}
 
 void NormalLevelManager::LevelLoaded(LevelInfo level) {
   ScreenManager()->LoadingScreen->Close();
@@ -46,7 +49,8 @@ void NormalLevelManager::OnWin() {
     DataController::SaveData(true);
   }
   ScreenManager()->WinPopupScreen->Open(Result());
-  if (currentLevel == ConfigManager::DailyChallengePopupIndex()) gameController()->OpenCrossDailyPromoPopup();
+  if (currentLevel == ConfigManager::DailyChallengePopupIndex())
+    gameController()->OpenCrossDailyPromoPopup();
   Win().Raise();
 }
 

@@ -9,7 +9,8 @@
 namespace lookwell {
 
 // The flow of the normal levels. Winning the saved level moves the save on to the next.
-class NormalLevelManager : public LevelFlowOf<NormalLevelManager, NormalLevelScreenManager, GameController> {
+class NormalLevelManager
+    : public LevelFlowOf<NormalLevelManager, NormalLevelScreenManager, GameController> {
  public:
   NormalLevelManager() : LevelFlowOf(InterstitialReason::AlwaysRestartNormal) {}
 

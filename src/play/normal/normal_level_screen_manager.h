@@ -2,7 +2,6 @@
 
 #include <variant>
 
-#include "data/daily/month.h"
 #include "play/screens/level_screen_manager.h"
 #include "ui/views/screen_view.h"
 

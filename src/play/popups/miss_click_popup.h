@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "data/daily/month.h"
 #include "engine/core/event.h"
 #include "ui/popups/base_popup.h"
 

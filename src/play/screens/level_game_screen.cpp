@@ -20,7 +20,8 @@ void PlayControls::ButtonHintOnClick() { controller->UseHint(); }
 void PlayControls::WireControls(const Lifetime& screen, Event<>& pauseClick) {
   OnClickWithSound(*buttonPause, screen, [&pauseClick] { pauseClick.Raise(); });
   OnClickWithSound(*buttonHint, screen, [this] { ButtonHintOnClick(); });
-  if (debugLevelPanelBtn) debugLevelPanelBtn->Clicked.Subscribe(screen, [this] { controller->Skip(); });
+  if (debugLevelPanelBtn)
+    debugLevelPanelBtn->Clicked.Subscribe(screen, [this] { controller->Skip(); });
   if (debugLevelPanel) debugLevelPanel->Destroy();
   if (premiumHint) FollowPlay(screen);
 }

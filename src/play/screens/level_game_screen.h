@@ -1,6 +1,5 @@
 #pragma once
 
-#include "data/daily/month_data.h"
 #include "engine/core/event.h"
 #include "engine/core/process_state.h"
 #include "play/level_info.h"

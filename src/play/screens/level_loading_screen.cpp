@@ -24,7 +24,9 @@ constexpr float kRetryDelaySeconds = 1;
 
 void LevelLoader::OnImageLoaded() { TransitionScreen::DoHide(); }
 
-void LevelLoader::OnImageLoadedFromAwake(bool loaded) { loaded ? TransitionScreen::DoHide() : TransitionScreen::DoAnimate(); }
+void LevelLoader::OnImageLoadedFromAwake(bool loaded) {
+  loaded ? TransitionScreen::DoHide() : TransitionScreen::DoAnimate();
+}
 
 void LevelLoader::StartLoading(int levelIndex) {
   ArmWatchdog();
@@ -76,7 +78,8 @@ void LevelLoader::LoadBundleFromFileSystem() {
   auto level = LevelData::ParseFrom(entry->Bundle.get());
   AssetBundleManager::Unload(entry, false);
 
-  if (level && level->Background() && std::ssize(level->Items()) >= FewestItems()) return OnLoaded(std::move(level));
+  if (level && level->Background() && std::ssize(level->Items()) >= FewestItems())
+    return OnLoaded(std::move(level));
   // Left on disk, it would be opened again at every try.
   DeleteBundle();
   OnError();

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "content/bundles/bundle_handlers.h"
-#include "data/daily/month.h"
 #include "engine/async/routine.h"
 #include "engine/core/event.h"
 #include "engine/core/process_state.h"

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "data/daily/month_data.h"
-
 namespace lookwell {
 
 // How a level ended.

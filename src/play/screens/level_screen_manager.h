@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "data/daily/month.h"
 #include "engine/core/event.h"
 #include "engine/core/process_state.h"
 #include "play/cross_promo/cross_promo_instance_manager.h"

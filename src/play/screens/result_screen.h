@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "data/daily/month.h"
 #include "engine/core/event.h"
 #include "engine/core/process_state.h"
 #include "play/screens/level_result.h"

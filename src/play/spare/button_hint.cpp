@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "data/daily/month.h"
 #include "data/save/data_controller.h"
 #include "engine/widgets/text.h"
 #include "play/hints/hint_bonus_controller.h"
@@ -21,10 +20,13 @@ void ButtonHint::OnCreate() {
 }
 
 void ButtonHint::ShowStock() {
-  const bool showsCount = HintBonusController::isFreeHintExist() && DataController::Data().LevelNumber() >= kFirstLevelWithCount;
+  const bool showsCount = HintBonusController::isFreeHintExist() &&
+                          DataController::Data().LevelNumber() >= kFirstLevelWithCount;
   _noBonusesObject->SetActive(!showsCount);
   _hasBonusesObject->SetActive(showsCount);
-  if (showsCount) _countLabel->SetText(std::to_string(std::min(HintBonusController::HintAmount(), kHighestCount)));
+  if (showsCount)
+    _countLabel->SetText(
+        std::to_string(std::min(HintBonusController::HintAmount(), kHighestCount)));
 }
 
 }  // namespace lookwell

@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "data/daily/month.h"
 #include "engine/async/routine.h"
 #include "engine/objects/template.h"
 

@@ -14,7 +14,9 @@ void Pose(const Armature::Track& track, float seconds) {
   const auto& to = next == keys.end() ? from : *next;
   const float span = to.seconds - from.seconds;
   const float t = span > 0 ? Eased(Ease::InOutSine, (seconds - from.seconds) / span) : 0;
-  track.joint->Rect().SetRotation(Lerp(from.degrees, to.degrees, t)).SetScale(Lerp(from.scale, to.scale, t));
+  track.joint->Rect()
+      .SetRotation(Lerp(from.degrees, to.degrees, t))
+      .SetScale(Lerp(from.scale, to.scale, t));
 }
 
 }  // namespace

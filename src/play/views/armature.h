@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "data/daily/month.h"
 #include "engine/objects/component.h"
 #include "engine/tween/tween.h"
 

@@ -11,7 +11,9 @@
 namespace lookwell {
 
 void FadingView::SetFadedItemsAlpha(float fade) {
-  const auto apply = [fade](Graphic& graphic) { graphic.SetColor(ColorExtensions::A(graphic.GetColor(), fade)); };
+  const auto apply = [fade](Graphic& graphic) {
+    graphic.SetColor(ColorExtensions::A(graphic.GetColor(), fade));
+  };
   for (const auto& label : fadedLabels) apply(*label);
   for (const auto& image : fadedImages) apply(*image);
 }

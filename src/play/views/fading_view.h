@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "data/daily/month.h"
 #include "engine/core/event.h"
 #include "engine/objects/component.h"
 #include "engine/tween/tween.h"

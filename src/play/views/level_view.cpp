@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "data/daily/month.h"
 #include "engine/graphics/sprite.h"
 #include "engine/widgets/image.h"
 #include "play/gestures/touch_area.h"

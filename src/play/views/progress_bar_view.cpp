@@ -1,7 +1,7 @@
 #include "play/views/progress_bar_view.h"
 
-#include <algorithm>
 #include <fmt/core.h>
+#include <algorithm>
 
 #include "content/level/level_data.h"
 #include "engine/tween/object_tweens.h"

@@ -2,7 +2,6 @@
 
 #include <optional>
 
-#include "data/daily/month.h"
 #include "engine/objects/component.h"
 #include "engine/tween/tween.h"
 

@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "data/daily/month.h"
 #include "engine/tween/object_tweens.h"
 #include "engine/widgets/image.h"
 #include "foundation/extensions/ui_extensitons.h"

@@ -1,10 +1,9 @@
 #include "play/views/timer_view.h"
 
+#include <fmt/core.h>
 #include <algorithm>
 #include <cstdint>
-#include <fmt/core.h>
 
-#include "data/daily/month.h"
 #include "data/save/data_controller.h"
 #include "data/save/game_save_data.h"
 #include "engine/core/process_state.h"

@@ -2,11 +2,9 @@
 
 #include <functional>
 
-#include "data/daily/month.h"
+#include "engine/objects/game_object.h"
 
 namespace lookwell::kit {
-
-class GameObject;
 
 // Adds a component to an object. It lets a builder that several scenes share use each scene's own
 // subclass: pass `Make<Subclass>`.

@@ -2,8 +2,6 @@
 
 #include <string>
 
-#include "data/daily/month.h"
-
 namespace lookwell {
 
 class GameObject;

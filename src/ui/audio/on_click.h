@@ -1,6 +1,5 @@
 #pragma once
 
-#include "data/daily/month.h"
 #include "engine/core/event.h"
 #include "ui/audio/audio_controller.h"
 

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+
+#include "engine/objects/game_object.h"
+
+namespace lookwell {
+
+class ErrorPopup;
+class LevelScreenManager;
+class PlayController;
+class PopupManager;
+
+// What every level scene starts with: sound, the banner's band and the more-games page. The manager
+// is on the scene's root.
+void BuildLevelScene(LevelScreenManager& manager);
+
+// A closed screen under the root; later ones lie over earlier ones.
+template <class View>
+View& AddScreen(GameObject& root, std::string name) {
+  GameObject& screen = root.AddChild(std::move(name));
+  screen.Rect().Stretch();
+  screen.SetActive(false);
+  return screen.Add<View>();
+}
+
+// The template of a loading screen's error popup.
+ErrorPopup& BuildErrorPopup(GameObject& parent);
+
+// The popup manager with the pause, miss-click and last-level popups. Call it after the screens,
+// which they lie over.
+PopupManager& BuildLevelPopups(GameObject& root, PlayController& controller);
+
+}  // namespace lookwell
