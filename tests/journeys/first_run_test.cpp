@@ -44,7 +44,7 @@ TEST_F(FirstRun, OutsideTheEuTheTermsLeadStraightToTheFirstLevel) {
   // Quitting is no answer.
   Restart();
   Tap("AcceptBtn");
-  Wait(1);
+  WaitForScene("NormalLevel");
   EXPECT_THAT(ReportedEvents(),
               IsSupersetOf({"Firebase_RemoteConfig_Loaded_OnStart", "LaunchScreenDisappear",
                             "WelcomeScreenOpen", "WelcomeScreenAccept"}));
@@ -64,7 +64,7 @@ TEST_F(FirstRun, InTheEuPersonalisedAdsCanBeRefused) {
   Tap("switcherBtnOff");
   Tap("switcherBtnOn");
   Tap("saveBtn");
-  Wait(1);
+  WaitForScene("NormalLevel");
   EXPECT_THAT(ReportedEvents(), Contains("PersonalizedAdsOff"));
 
   Restart();

@@ -1,9 +1,11 @@
 #include <gmock/gmock.h>
 
+#include "data/config/config_manager.h"
 #include "data/daily/daily_challenge_data.h"
 #include "data/save/data_controller.h"
 #include "engine/objects/scenes.h"
 #include "engine/objects/world.h"
+#include "localization/texts.h"
 #include "platform/files.h"
 #include "support/journey.h"
 #include "support/reported_events.h"
@@ -37,6 +39,44 @@ TEST_F(Menu, TheBackKeyClosesWhatIsOpenAndThenOffersToQuit) {
   EXPECT_FALSE(Game().HasQuit());
   Tap("buttonYes");
   EXPECT_TRUE(Game().HasQuit());
+}
+
+TEST_F(Menu, MoreGamesLiesOverTheSettingsAndLosesItsDot) {
+  StartAtLevel(7);
+  EXPECT_TRUE(IsShown("redDot"));
+  Tap("ButtonSettings");
+  Tap("buttonMoreGames");
+  Wait(1);
+  EXPECT_TRUE(CanTap("buttonGet"));
+  Back();
+  WaitForTarget("contactUs");
+  EXPECT_FALSE(IsShown("redDot"));
+  EXPECT_THAT(ReportedEvents(), testing::Contains("cross_promo_pressed_red"));
+}
+
+TEST_F(Menu, PlayStartsTheLastLevelAndThenHasOnlyCongratulations) {
+  StartAtLevel(1000);
+  Tap("ButtonPlay");
+  WaitForText(Texts::Texts_youhavecompletedalllevels());
+  Back();
+  DataController::Data().SetLevelNumber(ConfigManager::NormalLevelsCount());
+  Tap("ButtonPlay");
+  WaitForScene("NormalLevel");
+}
+
+TEST_F(Menu, EachSwitchIsKeptOverARestart) {
+  StartAtLevel(7);
+  for (const auto& [button, label] : {std::pair{"soundsButton", "Sound"},
+                                      {"musicButton", "Music"},
+                                      {"vibroButton", "Vibration"}}) {
+    Tap("ButtonSettings");
+    WaitForText(label + std::string("\non"));
+    Tap(button);
+    Restart();
+    Tap("ButtonSettings");
+    WaitForText(label + std::string("\noff"));
+    Tap("buttonClose");
+  }
 }
 
 TEST_F(Menu, TheSettingsOpenThePagesTheStoreAndASupportMail) {

@@ -9,6 +9,7 @@
 #include "scenes/kit/labels.h"
 #include "scenes/kit/pictures.h"
 #include "scenes/spare/web_view_panel.h"
+#include "shell/debug/spare/debug_level_panel.h"
 #include "shell/debug/spare/debug_reset_button.h"
 #include "shell/debug/spare/demo.h"
 #include "shell/debug/spare/test_button.h"
@@ -125,6 +126,10 @@ TEST_F(SpareShell, SmallComponentsRunTheirHooks) {
   EXPECT_EQ(text.GetText(), " ");
   for (int i = 0; i < 9; ++i) text.Object().Add<UpdateText>();
   EXPECT_EQ(UpdateText::levelStartGame(), 7);
+  auto& levelPanel = text.Object().Add<DebugLevelPanel>();
+  levelPanel.labelDebug = text;
+  levelPanel.SetLevelInfo({.Number = 7});
+  EXPECT_THAT(text.GetText(), testing::StartsWith("7. content/"));
   text.Object().Add<GoodJobLang>().LoadScene();
   auto& first = text.Object().Add<ButtonController>();
   text.Object().Add<ButtonController>();

@@ -1,6 +1,9 @@
 #include "scenes/menu/main_scene.h"
 
 #include "localization/keys.h"
+#include "play/popups/last_level_popup.h"
+#include "scenes/common/last_level_popup.h"
+#include "scenes/common/more_games.h"
 #include "scenes/common/sounds.h"
 #include "scenes/kit/buttons.h"
 #include "scenes/kit/labels.h"
@@ -13,7 +16,7 @@
 #include "shell/menu/button_settings.h"
 #include "shell/menu/button_storage.h"
 #include "shell/menu/ui_settings_con.h"
-#include "ui/audio/audio_controller.h"
+#include "ui/audio/on_click.h"
 #include "ui/red_dots/red_dot_notification_manager.h"
 
 namespace lookwell {
@@ -41,10 +44,7 @@ void BuildDailyButton(UiSettingsCon& menu, GameObject& parent) {
   menu.DailyLevelBtn = parts.button.Object();
   menu.CurrentDailyIndicator =
       kit::CornerBadge(parts.face, "CurrentDailyIndicator", kBadgeDiameter).Object();
-  parts.button.Clicked.Subscribe(menu, [&menu] {
-    AudioController::ButtonClick();
-    menu.OpenDailyChallenge();
-  });
+  OnClickWithSound(parts.button, menu, [&menu] { menu.OpenDailyChallenge(); });
 }
 
 // A button with its icon above its label.
@@ -61,10 +61,7 @@ void BuildStorageButton(GameObject& parent) {
   PushButton& button =
       BuildTile(parent, "ButtonStorage", theme::kPurple, "gift", Keys::texts_bonuslevels).button;
   auto& storage = button.Object().Add<ButtonStorage>();
-  button.Clicked.Subscribe(storage, [&storage] {
-    AudioController::ButtonClick();
-    storage.OpenBonusLevelsStorage();
-  });
+  OnClickWithSound(button, storage, [&storage] { storage.OpenBonusLevelsStorage(); });
 }
 
 void BuildMoreGamesButton(UiSettingsCon& menu, GameObject& parent) {
@@ -117,9 +114,12 @@ void BuildMainScene(GameObject& root) {
 
   GameObject& popups = kit::Group(root, "popupManager");
   menu.popupManager = popups.Add<PopupManager>();
-  menu.popupManager->basePopups = {BuildSettingsPopup(popups), BuildExitPopup(popups)};
+  menu.DialogLastLevel = BuildLastLevelPopup(popups);
+  menu.popupManager->basePopups = {BuildSettingsPopup(popups), BuildExitPopup(popups),
+                                   menu.DialogLastLevel};
 
   menu.ParentCanvas = kit::Group(root, "ParentCanvas");
+  SetUpMoreGames(menu.crossPromoManager, *menu.ParentCanvas);
   BuildLaunchCover(root);
 }
 

@@ -3,11 +3,13 @@
 #include "data/cloud/save_progress.h"
 #include "engine/objects/template.h"
 #include "localization/keys.h"
+#include "play/popups/sounds_panel.h"
+#include "scenes/common/sounds_panel.h"
 #include "scenes/kit/labels.h"
 #include "scenes/kit/pictures.h"
 #include "scenes/kit/popup_frame.h"
 #include "shell/menu/rate_us_popup.h"
-#include "ui/audio/audio_controller.h"
+#include "ui/audio/on_click.h"
 
 namespace lookwell {
 namespace {
@@ -91,6 +93,7 @@ SettingsPopup& BuildSettingsPopup(GameObject& parent) {
   auto& popup = frame.root.Add<SettingsPopup>();
   popup.popupId = PopupManager::ActualPopup::SettingsPopup;
   popup.buttonClose = kit::CloseButton(frame, "buttonClose");
+  popup.sounds = BuildSoundsPanel(frame.content);
 
   const auto entry = [&](const char* name, const char* icon, const std::string& key,
                          theme::Tone tone = theme::kPlain) {
@@ -102,8 +105,7 @@ SettingsPopup& BuildSettingsPopup(GameObject& parent) {
                            .button.Object()
                            .Add<SaveProgress>();
   popup.buttonMoreGames = entry("buttonMoreGames", "gamepad", Keys::crosspromo_label_moreGames);
-  entry("buttonRateUs", "star", Keys::texts_ratereview).button.Clicked.Subscribe(popup, [frame] {
-    AudioController::ButtonClick();
+  OnClickWithSound(entry("buttonRateUs", "star", Keys::texts_ratereview).button, popup, [frame] {
     auto& prompt = Template<RateUsPopup>(BuildRatePopup).Instantiate(frame.root);
     prompt.Object().Add<StandsInFor>(frame.panel);
     prompt.Show();

@@ -7,7 +7,7 @@
 
 namespace lookwell {
 
-// Names the menu's settings button, and gives it its sound.
+// Names the menu's settings button.
 class ButtonSettings : public Component {
  public:
   void LoadScene() { AudioController::ButtonClick(); }

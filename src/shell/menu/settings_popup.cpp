@@ -11,6 +11,7 @@
 #include "platform/device.h"
 #include "platform/platform.h"
 #include "platform/settings/app_settings.h"
+#include "play/popups/sounds_panel.h"
 #include "shell/links/mail.h"
 #include "shell/links/pages.h"
 #include "shell/version.h"
@@ -55,6 +56,7 @@ Event<>& SettingsPopup::MoreGamesOnClick() {
 void SettingsPopup::Show() {
   BasePopup::Show();
   saveProgress->Init();
+  sounds->InitState();
   labelVersion->SetText(Version::Label());
 }
 

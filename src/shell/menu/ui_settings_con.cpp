@@ -13,6 +13,9 @@
 #include "engine/widgets/text.h"
 #include "platform/device.h"
 #include "platform/preferences.h"
+#include "play/cross_promo/cross_promo_page.h"
+#include "play/hints/hint_bonus_controller.h"
+#include "play/popups/last_level_popup.h"
 #include "shell/menu/settings_popup.h"
 #include "shell/version.h"
 #include "ui/audio/audio_controller.h"
@@ -34,9 +37,8 @@ void GrantFreeHintsOnce() {
   bool& isGetFreeHints = ProcessState<MenuState>().isGetFreeHints;
   if (DataController::Data().LevelNumber() != 1 || isGetFreeHints) return;
   if (!ConfigManager::PremiumHintEnabled() || Preferences::GetInt(kFreeHintsKey) != 0) return;
-  DataController::Data().SetBonusHintCount(DataController::Data().BonusHintCount() +
-                                           ConfigManager::PremiumHintFreeOnStart());
-  DataController::SaveData(true);
+  HintBonusController::SetHintAmount(HintBonusController::HintAmount() +
+                                     ConfigManager::PremiumHintFreeOnStart());
   isGetFreeHints = true;
   Preferences::SetInt(kFreeHintsKey, 1);
 }
@@ -64,6 +66,7 @@ void UiSettingsCon::ShowMoreGames() {
   dots.ClickDot(DotsID::Id::CrossPromo);
   AnalyticsEvents::CustomEventAppMetrica(
       dots.GetDotState(DotsID::Id::CrossPromo) ? "cross_promo_pressed_red" : "cross_promo_pressed");
+  crossPromoManager.Show(*ParentCanvas);
 }
 
 void UiSettingsCon::OpenDailyChallenge() { UMAdsController::instance()->HideBanner(); }
@@ -86,6 +89,7 @@ void UiSettingsCon::OnCreate() {
   }
   const Action showMoreGames = [this] { ShowMoreGames(); };
   SettingsPopup::MoreGamesOnClick().Subscribe(*this, showMoreGames);
+  LastLevelPopup::ClickMoreGames().Subscribe(*this, showMoreGames);
   buttonMoreGames->Clicked.Subscribe(*this, showMoreGames);
   popupManager->OnBackClick.Subscribe(*this, [this] { PopupManager_OnBackClick(); });
 }
@@ -100,7 +104,9 @@ void UiSettingsCon::OnStart() {
 }
 
 void UiSettingsCon::PopupManager_OnBackClick() {
-  if (popupManager->actualPopup != ActualPopup::None) {
+  if (CrossPromoPage::enable()) {
+    crossPromoManager.Hide();
+  } else if (popupManager->actualPopup != ActualPopup::None) {
     popupManager->CloseAll();
   } else {
     popupManager->ShowById(ActualPopup::ExitPopup);

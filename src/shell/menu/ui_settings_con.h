@@ -4,6 +4,7 @@
 
 #include "engine/core/handle.h"
 #include "engine/objects/component.h"
+#include "play/cross_promo/cross_promo_instance_manager.h"
 
 namespace lookwell {
 
@@ -31,6 +32,7 @@ class UiSettingsCon : public Component {
   void OpenRate() {}
 
   Handle<PopupManager> popupManager;
+  CrossPromoInstanceManager crossPromoManager;
   Handle<GameObject> ParentCanvas;
   Handle<PushButton> buttonMoreGames;
   Handle<Text> VesionNumberLaunchScreen;

@@ -13,6 +13,7 @@
 #include "data/save/data_controller.h"
 #include "foundation/delay_call.h"
 #include "foundation/main_thread.h"
+#include "play/feedback/vibration.h"
 #include "ui/audio/audio_controller.h"
 #include "ui/audio/audio_fon_controller.h"
 #include "ui/native/android_native_ui.h"
@@ -51,6 +52,7 @@ void LoadingGameController::Init() {
   NativeUIManager::Instance().Init();
   AudioController::Init([] { return DataController::Data().IsSounds(); });
   AudioFonController::Init([] { return DataController::Data().IsMusic(); });
+  Vibration::Init([] { return DataController::Data().IsVibro(); });
   AdsManager::Init([] { return DataController::Data().LevelNumber(); });
   SDKController::Instance().Init();
   PlayInstallReferrerManager::Init();
