@@ -17,6 +17,7 @@
 #include "desktop/stand_ins/drawn_native_ui.h"
 #include "desktop/stand_ins/drawn_web_views.h"
 #include "desktop/stand_ins/file_notifications.h"
+#include "desktop/stand_ins/interface_reachability.h"
 #include "desktop/stand_ins/locale_consent.h"
 #include "desktop/web/curl_http_client.h"
 #include "engine/resources.h"
@@ -67,6 +68,8 @@ void ProvideAdsAndAttribution(const std::filesystem::path& sdkFolder) {
 
 // Services end in the reverse of this order, so each comes after those that it uses.
 void ProvideStandIns(const RunOptions& options, AppSettings settings) {
+  const bool isStoreLocal = settings.objectStore.endpoint.empty();
+  Platform::Provide<NetworkReachability>(std::make_shared<InterfaceReachability>(isStoreLocal));
   const auto localServices = StartLocalServices();
   Platform::Provide(localServices);
   Platform::Provide(std::make_shared<AppSettings>(localServices->Complete(std::move(settings))));

@@ -3,6 +3,9 @@
 #include "ads/ads_controller.h"
 #include "ads/reporting/ad_lifecycle_analytics.h"
 #include "analytics/analytics_events.h"
+#include "daily/daily_challenge_controller_view.h"
+#include "daily/daily_challenge_manager.h"
+#include "daily/level/daily_level_manager.h"
 #include "data/backend/firebase_manager.h"
 #include "data/backend/internet_connection_controller.h"
 #include "data/config/config_manager.h"
@@ -11,6 +14,7 @@
 #include "engine/core/log.h"
 #include "foundation/entry_point.h"
 #include "localization/text_table.h"
+#include "play/flow/daily_challenge_entry.h"
 #include "play/normal/normal_level_analytics.h"
 #include "play/normal/normal_level_manager.h"
 #include "shell/debug/cheat_console_manager.h"
@@ -35,15 +39,33 @@ void ConnectTroubleReports() {
                                                             AnalyticsEvents::EventNoInternet);
 }
 
+void ConnectDailyChallengeEntry() {
+  DailyChallengeEntry::Requested().Subscribe(Lifetime::Process(),
+                                             DailyChallengeManager::TryOpenDailyScene);
+}
+
 using StartHook = void (*)();
 
+// clang-format off
 constexpr StartHook kStartHooks[] = {
-    EntryPoint::Init,           TextTable::Rebuild,    FirebaseManager::Init,
-    ConnectRatePrompt,          ConnectTroubleReports, NormalLevelManager::Init,
-    NormalLevelAnalytics::Init, AdsController::Init,   InterstitialAnalytics::Init,
-    RewardedAnalytics::Init,    BannerAnalytics::Init, CheatConsoleManager::Init,
+    EntryPoint::Init,
+    TextTable::Rebuild,
+    FirebaseManager::Init,
+    ConnectRatePrompt,
+    ConnectTroubleReports,
+    NormalLevelManager::Init,
+    NormalLevelAnalytics::Init,
+    DailyLevelManager::Init,
+    DailyChallengeControllerView::Init,
+    ConnectDailyChallengeEntry,
+    AdsController::Init,
+    InterstitialAnalytics::Init,
+    RewardedAnalytics::Init,
+    BannerAnalytics::Init,
+    CheatConsoleManager::Init,
     ConsoleWindow::Init,
 };
+// clang-format on
 
 }  // namespace
 

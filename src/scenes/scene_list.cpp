@@ -4,9 +4,13 @@
 #include "engine/objects/template.h"
 #include "engine/resources.h"
 #include "foundation/scene_names.h"
+#include "play/popups/error_popup.h"
 #include "scenes/boot_scene.h"
 #include "scenes/common/curtain.h"
 #include "scenes/common/more_games.h"
+#include "scenes/daily/calendar_scene.h"
+#include "scenes/daily/day_scene.h"
+#include "scenes/level/level_scene.h"
 #include "scenes/menu/main_scene.h"
 #include "scenes/normal/normal_level_scene.h"
 
@@ -14,11 +18,14 @@ namespace lookwell {
 
 void RegisterScenes() {
   Resources::Register(TransitionScreen::kResourceName, Template<TransitionScreen>(BuildCurtain));
+  Resources::Register(ErrorPopup::kResourceName, Template<ErrorPopup>(BuildErrorPopup));
   RegisterMoreGames();
 
   Scenes::Register(SceneNames::kBoot, BuildBootScene);
   Scenes::Register(SceneNames::kMain, BuildMainScene);
   Scenes::Register(SceneNames::kNormalLevel, BuildNormalLevelScene);
+  Scenes::Register(SceneNames::kDailyChallenge, BuildCalendarScene);
+  Scenes::Register(SceneNames::kDailyLevel, BuildDayScene);
 }
 
 }  // namespace lookwell

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "play/normal/normal_level_screen_manager.h"
+#include "play/screens/level_result_screen.h"
 #include "play/screens/result_popup.h"
-#include "play/screens/result_screen.h"
 
 namespace lookwell {
 
@@ -18,6 +18,6 @@ class LoosePopup : public ResultPopup {
 };
 
 class LoosePopupScreen
-    : public ResultScreen<LoosePopupScreen, NormalLevelScreenManager, LoosePopup> {};
+    : public LevelResultScreen<LoosePopupScreen, NormalLevelScreenManager, LoosePopup> {};
 
 }  // namespace lookwell

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "play/normal/normal_level_screen_manager.h"
+#include "play/screens/level_result_screen.h"
 #include "play/screens/result_popup.h"
-#include "play/screens/result_screen.h"
 
 namespace lookwell {
 
@@ -23,7 +23,8 @@ class WinPopup : public ResultPopup {
   void OnStart() override;
 };
 
-class WinPopupScreen : public ResultScreen<WinPopupScreen, NormalLevelScreenManager, WinPopup> {
+class WinPopupScreen
+    : public LevelResultScreen<WinPopupScreen, NormalLevelScreenManager, WinPopup> {
  private:
   void OnClose() override { popup->HideAnimation(); }
 };

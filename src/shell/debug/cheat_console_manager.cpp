@@ -5,6 +5,7 @@
 #include "ads/ads_controller.h"
 #include "ads/mediation/max_sdk_project_settings.h"
 #include "ads/providers/ad_providers.h"
+#include "daily/calendar/calendar_view.h"
 #include "data/save/data_controller.h"
 #include "engine/objects/world.h"
 #include "platform/ads/mediation_sdk.h"
@@ -63,7 +64,9 @@ void CheatConsoleManager::AddTestHints() {
   data.SetBonusHintCount(data.BonusHintCount() + kTestHints);
 }
 
-void CheatConsoleManager::CompleteDailyLevels() {}
+void CheatConsoleManager::CompleteDailyLevels() {
+  if (auto* calendar = World::Current().Find<CalendarView>()) calendar->DebugUnlockButtonOnClick();
+}
 
 void CheatConsoleManager::LoadInterstitialFromCheatConsole() {
   if (auto* provider = AdsController::InterstitialProvider()) provider->LoadInterstitial();

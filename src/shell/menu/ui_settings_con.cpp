@@ -2,6 +2,7 @@
 
 #include "ads/um_ads_controller.h"
 #include "analytics/analytics_events.h"
+#include "daily/daily_challenge_manager.h"
 #include "data/config/config_manager.h"
 #include "data/daily/daily_challenge_data.h"
 #include "data/save/data_controller.h"
@@ -69,7 +70,10 @@ void UiSettingsCon::ShowMoreGames() {
   crossPromoManager.Show(*ParentCanvas);
 }
 
-void UiSettingsCon::OpenDailyChallenge() { UMAdsController::instance()->HideBanner(); }
+void UiSettingsCon::OpenDailyChallenge() {
+  UMAdsController::instance()->HideBanner();
+  DailyChallengeManager::TryOpenDailyScene();
+}
 
 bool UiSettingsCon::isActiveDailyBtn() { return DataController::Data().LevelNumber() > 1; }
 

@@ -4,6 +4,7 @@
 #include "analytics/analytics_events.h"
 #include "analytics/attribution/play_install_referrer_manager.h"
 #include "content/load_ab_controller.h"
+#include "daily/daily_challenge_manager.h"
 #include "data/backend/internet_connection_controller.h"
 #include "data/backend/sdk_controller.h"
 #include "data/cloud/native_play_provider.h"
@@ -58,6 +59,7 @@ void LoadingGameController::Init() {
   PlayInstallReferrerManager::Init();
   FirebaseConfig::Loaded().Subscribe(*this, [this](bool loaded) { FirebaseConfig_Loaded(loaded); });
   LoadAbController::Instance().Init();
+  LoadAbController::DailyChallengeStarting().Subscribe(*this, DailyChallengeManager::Init);
   LoadAbController::Instance().DownloadDailyLevelsJson();
 }
 

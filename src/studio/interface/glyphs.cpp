@@ -51,6 +51,11 @@ void Plus(Pen& pen) {
   pen.Stroke(Line({{50, 17}, {50, 83}}).Add(Line({{17, 50}, {83, 50}})), kWhite, 19);
 }
 
+void Info(Pen& pen) {
+  pen.Fill(Circle({50, 18}, 12), kWhite);
+  pen.Stroke(Line({{50, 48}, {50, 84}}), kWhite, 20);
+}
+
 void Sound(Pen& pen) {
   Speaker(pen);
   for (double r : {19, 38}) pen.Stroke(Shape().Arc({51, 50}, r, r, -0.8, 0.8), kWhite, 9);

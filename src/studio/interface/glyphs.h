@@ -14,6 +14,7 @@ void Left(Pen& pen);
 void Right(Pen& pen);
 void Replay(Pen& pen);
 void Plus(Pen& pen);
+void Info(Pen& pen);
 void Sound(Pen& pen);
 void SoundOff(Pen& pen);
 void Music(Pen& pen);

@@ -10,12 +10,20 @@ constexpr Icon Drawn(std::string_view name, void (*draw)(Pen&), int pixels = 256
   return {name, 0, draw, pixels};
 }
 
+template <int goldStars>
+void Ribbon(Pen& pen) {
+  illustrations::StarRibbon(pen, goldStars);
+}
+
 // Each line becomes the resource icons/<name>.png.
 constexpr Icon kIcons[] = {
     Drawn("window", illustrations::WindowIcon),
     Drawn("logo", illustrations::Magnifier, 512),
     Drawn("star", illustrations::GoldStar, 384),
     Drawn("star_empty", illustrations::EmptyStar, 384),
+    Drawn("ribbon_1", Ribbon<1>, 640),
+    Drawn("ribbon_2", Ribbon<2>, 640),
+    Drawn("ribbon_3", Ribbon<3>, 640),
     Drawn("hand", illustrations::Hand, 384),
     Drawn("calendar", illustrations::Calendar),
     {"stopwatch", U'⏱'},
@@ -58,6 +66,7 @@ constexpr Icon kIcons[] = {
     Drawn("glyph_right", glyphs::Right),
     Drawn("glyph_replay", glyphs::Replay),
     Drawn("glyph_plus", glyphs::Plus),
+    Drawn("glyph_info", glyphs::Info),
     Drawn("glyph_sound", glyphs::Sound),
     Drawn("glyph_sound_off", glyphs::SoundOff),
     Drawn("glyph_music", glyphs::Music),

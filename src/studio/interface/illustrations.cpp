@@ -47,6 +47,21 @@ void GoldStar(Pen& pen) {
 
 void EmptyStar(Pen& pen) { StarBody(pen, 0xa9b2c3, 0xc3cad8, 0xdde2eb); }
 
+void StarRibbon(Pen& pen, int goldStars) {
+  const auto tail = [&] {
+    pen.FillRounded(Polygon({{2, 56}, {20, 56}, {20, 72}, {2, 72}, {7, 64}}), 0xb3303f, 1);
+  };
+  tail();
+  pen.Mirrored(50, tail);
+  pen.Fill(Box({11, 49, 78, 18}, 2), Vertical(0xff7a7f, 0xe2474f));
+
+  const Rect places[] = {{13, 37, 25, 25}, {34, 26, 32, 32}, {62, 37, 25, 25}};
+  for (int i = 0; i < 3; ++i) {
+    const auto [x, y, side, unused] = places[i];
+    pen.Placed({x, y}, side / 100, 0, [&] { i < goldStars ? GoldStar(pen) : EmptyStar(pen); });
+  }
+}
+
 void Hand(Pen& pen) {
   constexpr Color kOutline = 0x27406b;
   const Shape palm = Box({33, 48, 50, 38}, 16);

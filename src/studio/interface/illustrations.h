@@ -10,6 +10,8 @@ void Magnifier(Pen& pen);
 void WindowIcon(Pen& pen);
 void GoldStar(Pen& pen);
 void EmptyStar(Pen& pen);
+// Three stars on a ribbon, of which so many are gold.
+void StarRibbon(Pen& pen, int goldStars);
 // The finger points up, with its tip at (40, 5).
 void Hand(Pen& pen);
 void Calendar(Pen& pen);

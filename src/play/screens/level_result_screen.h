@@ -13,7 +13,7 @@ namespace lookwell {
 // A win or lose screen: it shows a result on its popup, and passes the popup's buttons on as static
 // events of the class Self.
 template <class Self, class Root, class Popup>
-class ResultScreen : public ScreenView<Root, LevelResult> {
+class LevelResultScreen : public ScreenView<Root, LevelResult> {
  public:
   using OpenIntent = LevelResult;
 

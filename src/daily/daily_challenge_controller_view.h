@@ -1,0 +1,40 @@
+#pragma once
+
+#include "daily/level_choices.h"
+#include "engine/core/event.h"
+
+namespace lookwell {
+
+// Turns the player's choice of a stage or a bonus month into a running level, and leads back out.
+// The bonus flows lie above it, and connect their own events to its handlers.
+class DailyChallengeControllerView {
+ public:
+  enum class ScreenAfterBonusType { Calendar = 0, Storage = 1 };
+
+  // A start hook.
+  static void Init();
+
+  // Where the player was when the last bonus level was chosen.
+  static ScreenAfterBonusType ScreenAfterBonus();
+  static DailyLevel LastDailyLevelChossed();
+  // The month whose bonus scene is about to load, raised before that scene is built.
+  static Event<BonusLevelData>& BonusLevelSelected();
+
+  static void OpenResultScreen();
+
+  static void OnDailyLevelChoosed(const DailyLevelChossedEventArgs& args);
+  static void OnBonusLevelChossed(const BonusLevelChossedEventArgs& args);
+  // Both cost a rewarded video.
+  static void BonusLevelReplyClicked(const BonusLevelChossedEventArgs& args);
+  static void BonusLevelStorageClicked(const BonusLevelChossedEventArgs& args) {
+    BonusLevelReplyClicked(args);
+  }
+  static void OnBonusCompleteContinue();
+  static void OnExit();
+
+ private:
+  static void CalendarScreenOpened();
+  static void StorageScreenOpened();
+};
+
+}  // namespace lookwell

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "daily/level/daily_level_screen_manager.h"
+#include "play/screens/level_loading_screen.h"
+
+namespace lookwell {
+
+// Loads the bundle whose key the calendar has left in the data controller.
+class DailyLevelLoadingScreen : public LevelLoadingScreen<DailyLevelScreenManager> {
+ private:
+  static const std::string& currentLevelUrl();
+
+  std::string BundlePath() const override;
+  bool IsBundleValid() const override;
+  void Download(CompleteHandler complete) override;
+};
+
+}  // namespace lookwell
