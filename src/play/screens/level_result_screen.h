@@ -24,6 +24,12 @@ class LevelResultScreen : public ScreenView<Root, LevelResult> {
   static auto& ClickMore() { return Events().ClickMore; }
   static auto& ClickGetSeconds() { return Events().ClickGetSeconds; }
 
+  static void OnClickHome() { ClickHome().Raise(); }
+  static void OnClickReplay() { ClickReplay().Raise(); }
+  static void OnClickNext() { ClickNext().Raise(); }
+  static void OnClickMore() { ClickMore().Raise(); }
+  static void OnClickGetSeconds() { ClickGetSeconds().Raise(); }
+
   Handle<Popup> popup;
 
  protected:

@@ -44,16 +44,6 @@ constexpr Page kBonusPages[] = {
     {Illustrations::SearchThePicture, Keys::texts_bonus_tutor3},
 };
 
-kit::ButtonParts WideButton(const kit::PopupParts& frame, std::string name,
-                            const kit::ButtonLook& look) {
-  return kit::MakeButton(frame.content, std::move(name), look, kit::Sized(kit::kPopupButtonSize));
-}
-
-kit::ButtonParts HomeButton(const kit::PopupParts& frame, std::string name) {
-  return WideButton(frame, std::move(name),
-                    {.tone = theme::kBlue, .icon = "glyph_home", .key = Keys::texts_main});
-}
-
 PageHorizontalScroll& BuildPages(GameObject& parent, std::span<const Page> pages) {
   GameObject& view = kit::Group(parent, "_pagesScrollView", kit::Sized(kPageSize));
   view.Add<RectMask>();
@@ -94,7 +84,7 @@ BasePopup& FillPagedPopup(PagedPopup& popup, const kit::PopupParts& frame,
                           std::span<const Page> pages) {
   popup._pagesScrollView = BuildPages(frame.content, pages);
   BuildDots(frame.content, *popup._pagesScrollView, pages.size());
-  const auto next = WideButton(frame, "_buttonContinue", {.text = " "});
+  const auto next = kit::WideButton(frame, "_buttonContinue", {.text = " "});
   popup._buttonContinue = next;
   popup._textButtonContinue = next.label;
   return popup;
@@ -118,7 +108,7 @@ BasePopup& BuildFirstBonusWelcome(GameObject& root) {
   BuildIllustration(frame.content, Illustrations::MonthBadges);
   kit::Paragraph(frame, "text", Keys::texts_bonus_tutorStart, 2);
   auto& popup = frame.root.Add<FirstBonusWelcomePopup>();
-  popup._buttonContinue = WideButton(frame, "_buttonContinue", {.key = Keys::button_continue});
+  popup._buttonContinue = kit::WideButton(frame, "_buttonContinue", {.key = Keys::button_continue});
   return popup;
 }
 
@@ -145,8 +135,8 @@ ResultScreen& BuildResultScreen(GameObject& root) {
   screen._spriteRibbonStar2 = kit::IconSprite("ribbon_2");
   screen._spriteRibbonStar3 = kit::IconSprite("ribbon_3");
   kit::Paragraph(frame, "_textStageComplete", Keys::texts_stageComplete, 1);
-  screen._buttonContinue = WideButton(frame, "_buttonContinue", {.key = Keys::button_continue});
-  screen._buttonHome = HomeButton(frame, "_buttonHome");
+  screen._buttonContinue = kit::WideButton(frame, "_buttonContinue", {.key = Keys::button_continue});
+  screen._buttonHome = kit::WideHomeButton(frame, "_buttonHome");
   return screen;
 }
 
@@ -165,9 +155,9 @@ ConfirmAdPopup& BuildConfirmAdPopup(GameObject& parent) {
   kit::Icon(frame.content, "picture", "video", kit::Sized(Vec2(220)));
   kit::Paragraph(frame, "text", Keys::loosePopup_lbl, 2);
   auto& popup = frame.root.Add<ConfirmAdPopup>();
-  popup._buttonAccept = WideButton(frame, "_buttonAccept",
+  popup._buttonAccept = kit::WideButton(frame, "_buttonAccept",
                                    {.icon = "glyph_video", .key = Keys::misklick_popup_ads_button});
-  popup._buttonHome = HomeButton(frame, "_buttonHome");
+  popup._buttonHome = kit::WideHomeButton(frame, "_buttonHome");
   return popup;
 }
 
@@ -180,8 +170,8 @@ MonthCompleteParts BuildMonthCompleteFrame(GameObject& parent, std::string name,
   BuildIllustration(frame.content, Illustrations::OpenedPrize);
   kit::Paragraph(frame, "text", Keys::texts_daily_monthCompleteScreen, 3);
   const auto play =
-      WideButton(frame, std::move(playName), {.icon = "glyph_play", .key = Keys::texts_playbonus});
-  return {frame.root, play.button, HomeButton(frame, std::move(homeName)).button};
+      kit::WideButton(frame, std::move(playName), {.icon = "glyph_play", .key = Keys::texts_playbonus});
+  return {frame.root, play.button, kit::WideHomeButton(frame, std::move(homeName)).button};
 }
 
 }  // namespace lookwell

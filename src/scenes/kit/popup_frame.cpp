@@ -4,6 +4,7 @@
 #include "scenes/kit/labels.h"
 #include "scenes/kit/motions.h"
 #include "scenes/kit/pictures.h"
+#include "localization/keys.h"
 
 namespace lookwell::kit {
 namespace {
@@ -60,6 +61,14 @@ PopupParts PopupFrame(GameObject& parent, std::string name, const PopupLook& loo
 ButtonParts CloseButton(const PopupParts& popup, std::string name) {
   return MakeButton(popup.panel, std::move(name), {.tone = theme::kRed, .icon = "glyph_close"},
                     At(Anchor::kTopRight, {-28, -24}, Vec2(theme::kTouchSize)));
+}
+
+ButtonParts WideButton(const PopupParts& popup, std::string name, const ButtonLook& look) {
+  return MakeButton(popup.content, std::move(name), look, Sized(kPopupButtonSize));
+}
+
+ButtonParts WideHomeButton(const PopupParts& popup, std::string name) {
+  return WideButton(popup, std::move(name), {.tone = theme::kBlue, .icon = "glyph_home", .key = Keys::texts_main});
 }
 
 Text& Paragraph(const PopupParts& popup, std::string name, std::string key, int lines) {

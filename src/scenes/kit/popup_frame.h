@@ -31,6 +31,9 @@ PopupParts PopupFrame(GameObject& parent, std::string name, const PopupLook& loo
 
 // The cross on the panel's corner.
 ButtonParts CloseButton(const PopupParts& popup, std::string name);
+// A button in the popup's column.
+ButtonParts WideButton(const PopupParts& popup, std::string name, const ButtonLook& look);
+ButtonParts WideHomeButton(const PopupParts& popup, std::string name);
 // A paragraph in the popup's column, with room for that many lines.
 Text& Paragraph(const PopupParts& popup, std::string name, std::string key, int lines);
 // A large icon in the popup's column.

@@ -28,24 +28,14 @@ namespace {
 
 constexpr Vec2 kPictureSize{220};
 
-PushButton& WideButton(const kit::PopupParts& frame, std::string name,
-                       const kit::ButtonLook& look) {
-  return kit::MakeButton(frame.content, std::move(name), look, kit::Sized(kit::kPopupButtonSize))
-      .button;
-}
-
-kit::ButtonLook HomeLook() {
-  return {.tone = theme::kBlue, .icon = "glyph_home", .key = Keys::texts_main};
-}
-
 PausePopup& BuildPausePopup(GameObject& parent) {
   const auto frame = kit::PopupFrame(parent, "PausePopup", {.titleKey = Keys::label_pause});
   auto& popup = frame.root.Add<PausePopup>();
   popup.popupId = PopupManager::ActualPopup::PausePopup;
   popup.soundsPanel = BuildSoundsPanel(frame.content);
   popup.buttonContinue =
-      WideButton(frame, "buttonContinue", {.icon = "glyph_play", .key = Keys::button_continue});
-  popup.buttonHome = WideButton(frame, "buttonHome", HomeLook());
+      kit::WideButton(frame, "buttonContinue", {.icon = "glyph_play", .key = Keys::button_continue});
+  popup.buttonHome = kit::WideHomeButton(frame, "buttonHome");
   return popup;
 }
 
@@ -58,7 +48,7 @@ MissClickPopup& BuildMissClickPopup(GameObject& parent) {
   auto& popup = frame.root.Add<MissClickPopup>();
   popup.popupId = PopupManager::ActualPopup::MissClickPopup;
   popup.buttonUseHint =
-      WideButton(frame, "buttonUseHint",
+      kit::WideButton(frame, "buttonUseHint",
                  {.tone = theme::kYellow, .icon = "bulb", .key = Keys::misclick_popup_hint_button});
   popup.adImage = kit::CornerBadge(popup.buttonUseHint->Object(), "adImage", 88).Object();
   kit::Icon(*popup.adImage, "icon", "glyph_video", kit::Fill(Insets::All(18)));
@@ -88,8 +78,8 @@ ErrorPopup& BuildErrorPopup(GameObject& parent) {
   popup.message = kit::Label(frame.content, "message", "", theme::kBodySize, theme::kInk,
                              kit::Sized({kit::kPopupContentWidth, 190}));
   popup.TryAgain =
-      WideButton(frame, "TryAgain", {.icon = "glyph_replay", .key = Keys::button_tryAgain});
-  popup.Home = WideButton(frame, "Home", HomeLook());
+      kit::WideButton(frame, "TryAgain", {.icon = "glyph_replay", .key = Keys::button_tryAgain});
+  popup.Home = kit::WideHomeButton(frame, "Home");
   return popup;
 }
 
