@@ -135,7 +135,8 @@ ResultScreen& BuildResultScreen(GameObject& root) {
   screen._spriteRibbonStar2 = kit::IconSprite("ribbon_2");
   screen._spriteRibbonStar3 = kit::IconSprite("ribbon_3");
   kit::Paragraph(frame, "_textStageComplete", Keys::texts_stageComplete, 1);
-  screen._buttonContinue = kit::WideButton(frame, "_buttonContinue", {.key = Keys::button_continue});
+  screen._buttonContinue =
+      kit::WideButton(frame, "_buttonContinue", {.key = Keys::button_continue});
   screen._buttonHome = kit::WideHomeButton(frame, "_buttonHome");
   return screen;
 }
@@ -155,8 +156,8 @@ ConfirmAdPopup& BuildConfirmAdPopup(GameObject& parent) {
   kit::Icon(frame.content, "picture", "video", kit::Sized(Vec2(220)));
   kit::Paragraph(frame, "text", Keys::loosePopup_lbl, 2);
   auto& popup = frame.root.Add<ConfirmAdPopup>();
-  popup._buttonAccept = kit::WideButton(frame, "_buttonAccept",
-                                   {.icon = "glyph_video", .key = Keys::misklick_popup_ads_button});
+  popup._buttonAccept = kit::WideButton(
+      frame, "_buttonAccept", {.icon = "glyph_video", .key = Keys::misklick_popup_ads_button});
   popup._buttonHome = kit::WideHomeButton(frame, "_buttonHome");
   return popup;
 }
@@ -169,8 +170,8 @@ MonthCompleteParts BuildMonthCompleteFrame(GameObject& parent, std::string name,
   kit::Backdrop(frame.dim.Object());
   BuildIllustration(frame.content, Illustrations::OpenedPrize);
   kit::Paragraph(frame, "text", Keys::texts_daily_monthCompleteScreen, 3);
-  const auto play =
-      kit::WideButton(frame, std::move(playName), {.icon = "glyph_play", .key = Keys::texts_playbonus});
+  const auto play = kit::WideButton(frame, std::move(playName),
+                                    {.icon = "glyph_play", .key = Keys::texts_playbonus});
   return {frame.root, play.button, kit::WideHomeButton(frame, std::move(homeName)).button};
 }
 

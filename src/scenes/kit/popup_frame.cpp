@@ -1,10 +1,10 @@
 #include "scenes/kit/popup_frame.h"
 
 #include "engine/widgets/linear_layout.h"
+#include "localization/keys.h"
 #include "scenes/kit/labels.h"
 #include "scenes/kit/motions.h"
 #include "scenes/kit/pictures.h"
-#include "localization/keys.h"
 
 namespace lookwell::kit {
 namespace {
@@ -68,7 +68,8 @@ ButtonParts WideButton(const PopupParts& popup, std::string name, const ButtonLo
 }
 
 ButtonParts WideHomeButton(const PopupParts& popup, std::string name) {
-  return WideButton(popup, std::move(name), {.tone = theme::kBlue, .icon = "glyph_home", .key = Keys::texts_main});
+  return WideButton(popup, std::move(name),
+                    {.tone = theme::kBlue, .icon = "glyph_home", .key = Keys::texts_main});
 }
 
 Text& Paragraph(const PopupParts& popup, std::string name, std::string key, int lines) {

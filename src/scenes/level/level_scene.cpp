@@ -33,8 +33,8 @@ PausePopup& BuildPausePopup(GameObject& parent) {
   auto& popup = frame.root.Add<PausePopup>();
   popup.popupId = PopupManager::ActualPopup::PausePopup;
   popup.soundsPanel = BuildSoundsPanel(frame.content);
-  popup.buttonContinue =
-      kit::WideButton(frame, "buttonContinue", {.icon = "glyph_play", .key = Keys::button_continue});
+  popup.buttonContinue = kit::WideButton(frame, "buttonContinue",
+                                         {.icon = "glyph_play", .key = Keys::button_continue});
   popup.buttonHome = kit::WideHomeButton(frame, "buttonHome");
   return popup;
 }
@@ -47,9 +47,9 @@ MissClickPopup& BuildMissClickPopup(GameObject& parent) {
 
   auto& popup = frame.root.Add<MissClickPopup>();
   popup.popupId = PopupManager::ActualPopup::MissClickPopup;
-  popup.buttonUseHint =
-      kit::WideButton(frame, "buttonUseHint",
-                 {.tone = theme::kYellow, .icon = "bulb", .key = Keys::misclick_popup_hint_button});
+  popup.buttonUseHint = kit::WideButton(
+      frame, "buttonUseHint",
+      {.tone = theme::kYellow, .icon = "bulb", .key = Keys::misclick_popup_hint_button});
   popup.adImage = kit::CornerBadge(popup.buttonUseHint->Object(), "adImage", 88).Object();
   kit::Icon(*popup.adImage, "icon", "glyph_video", kit::Fill(Insets::All(18)));
   popup.buttonClose = kit::CloseButton(frame, "buttonClose");
