@@ -92,6 +92,11 @@ TEST_F(DebugTools, TheConsoleActionsReachTheirServices) {
   EXPECT_EQ(textsAfter("Create banner"), bare);
   EXPECT_GT(textsAfter("Show Banner"), bare);
   EXPECT_EQ(textsAfter("Hide banner"), bare);
+
+  RunAction("Load interstitial");
+  Wait(1);
+  RunAction("ShowAd");
+  WaitForText("Interstitial: ready");
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "data/cloud/play_service_manager.h"
 #include "data/cloud/save_progress.h"
 #include "data/save/data_controller.h"
+#include "desktop/stand_ins/ads/house_mediation.h"
 #include "platform/preferences.h"
 #include "support/journey.h"
 #include "support/reported_events.h"
@@ -20,6 +21,9 @@ class FirstRun : public Journey {
   void StartIn(const std::string& locale) {
     options.locale = locale;
     Start();
+  }
+  static std::optional<bool> ConsentGivenToAds() {
+    return dynamic_cast<HouseMediation&>(Platform::Get<MediationSdk>()).hasUserConsent;
   }
   void ExpectBareMenu() {
     WaitForTarget("ButtonPlay");
@@ -48,7 +52,7 @@ TEST_F(FirstRun, OutsideTheEuTheTermsLeadStraightToTheFirstLevel) {
   EXPECT_THAT(ReportedEvents(),
               IsSupersetOf({"Firebase_RemoteConfig_Loaded_OnStart", "LaunchScreenDisappear",
                             "WelcomeScreenOpen", "WelcomeScreenAccept"}));
-  EXPECT_THAT(ReportedEvents(), testing::Not(Contains(testing::StartsWith("Personalize"))));
+  EXPECT_EQ(ConsentGivenToAds(), std::nullopt);
 
   Restart();
   ExpectBareMenu();
@@ -66,6 +70,7 @@ TEST_F(FirstRun, InTheEuPersonalisedAdsCanBeRefused) {
   Tap("saveBtn");
   WaitForScene("NormalLevel");
   EXPECT_THAT(ReportedEvents(), Contains("PersonalizedAdsOff"));
+  EXPECT_EQ(ConsentGivenToAds(), false);
 
   Restart();
   ExpectBareMenu();
@@ -83,6 +88,7 @@ TEST_F(FirstRun, GoingBackForgetsTheSwitchAndTheRemoteValuesCanKeepTheMenu) {
   Tap("AcceptBtn");
   ExpectBareMenu();
   EXPECT_THAT(ReportedEvents(), Contains("PersonalizedAdsON").Times(1));
+  EXPECT_EQ(ConsentGivenToAds(), true);
   EXPECT_EQ(Preferences::GetInt("GDPR_first"), 1);
 }
 

@@ -76,7 +76,8 @@ constexpr std::u32string_view kSmall =
     U"🔒"
     U"🍀";
 constexpr std::u32string_view kFacingSideways =
-    U"🐕🐩🦮🐈🐁🐿🦔🦨🦡🦫🦆🦢🪿🐓🐑🐐🐖🐄🦙🦩🐌🐢🐟🐠"
+    U"🐕🐩🦮🐈🐁🐿🦔🦨🦡🦫🦆🦢🪿🐓🐑🐐🐖🐄🦙🦩🐌🐢🐟"
+    U"🐠"
     U"🐡"
     U"🐬"
     U"🐳"
