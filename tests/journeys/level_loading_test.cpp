@@ -1,0 +1,90 @@
+#include <string>
+
+#include "content/load_ab_controller.h"
+#include "engine/async/scheduler.h"
+#include "engine/objects/scenes.h"
+#include "engine/resources.h"
+#include "foundation/scene_names.h"
+#include "platform/files.h"
+#include "platform/platform.h"
+#include "support/level_journey.h"
+#include "support/zip_bytes.h"
+
+namespace lookwell {
+namespace {
+
+constexpr int kDownloadedLevel = 8;
+
+class LevelLoading : public LevelJourney {
+ protected:
+  static void SetStoreFault(services::Fault fault) {
+    Platform::Get<services::LocalServices>().SetFault(services::Service::ObjectStore, fault);
+  }
+
+  void PlayWithTheStoreDown() {
+    options.beforeBoot = [] { SetStoreFault(services::Fault::Down); };
+    StartAtLevel(kDownloadedLevel);
+    Tap("ButtonPlay");
+  }
+};
+
+TEST_F(LevelLoading, WithTheStoreDownItGivesUpAndTryAgainWorksOnceItIsBack) {
+  PlayWithTheStoreDown();
+  WaitPastAds("TryAgain");
+  WaitForText("The level could not be loaded");
+  Tap("TryAgain");
+  Wait(19);
+  EXPECT_FALSE(CanTap("TryAgain"));
+  WaitForTarget("TryAgain");
+
+  SetStoreFault(services::Fault::None);
+  Tap("TryAgain");
+  WaitForPlay();
+  EXPECT_GE(SecondsLeft(), 179);
+  Wait(25);
+  FindItems(1);
+  EXPECT_TRUE(Shows("1/15"));
+}
+
+TEST_F(LevelLoading, HomeLeavesForAMenuThatCanBeUsed) {
+  PlayWithTheStoreDown();
+  WaitPastAds("Home");
+  Tap("Home");
+  WaitForTarget("ButtonPlay");
+}
+
+TEST_F(LevelLoading, ItsWatchdogAndRetriesEndWithTheScene) {
+  PlayWithTheStoreDown();
+  WaitUntil("loading",
+            [this] { return CanTap("adClose") || Look().scene == SceneNames::kNormalLevel; });
+  if (CanTap("adClose")) CloseAd();
+  Wait(5);
+  Scenes::Load(SceneNames::kMain);
+  Wait(30);
+  EXPECT_FALSE(CanTap("TryAgain"));
+}
+
+TEST_F(LevelLoading, ABundleThatCannotBePlayedIsDeletedSoThatTryAgainFetchesAnother) {
+  StartAtLevel(kDownloadedLevel);
+  const std::string picture = *Resources::ReadFile("icons/star.png");
+  const std::string item = R"("items": [{"id": "a", "spriteLevel": "p.png", "spriteUi": "p.png"}])";
+  for (const std::string& asset :
+       {std::string("{}"), R"({"type": "LevelData", )" + item + "}",
+        R"({"type": "LevelData", "background": "p.png", )" + item + "}"}) {
+    SCOPED_TRACE(asset);
+    Wait(1);
+    const std::string path = LoadAbController::Instance().GetLevelStoragePath(kDownloadedLevel);
+    Files::Write(path, ZipBytes({{"p.png", picture}, {"Bundle.asset", asset}}));
+    Tap("ButtonPlay");
+    WaitPastAds("TryAgain");
+    EXPECT_FALSE(Files::Exists(path));
+    Tap("TryAgain");
+    WaitForPlay();
+    Back();
+    Tap("buttonHome");
+  }
+}
+
+}  // namespace
+
+}  // namespace lookwell
