@@ -37,8 +37,10 @@ constexpr PromotedGame kGames[] = {
 };
 
 constexpr Vec2 kCardSize{820, 260};
-constexpr float kTextLeft = 204;
-constexpr float kTextRight = 232;
+constexpr float kTextLeft = 176;
+constexpr float kTextRight = 264;
+// It often opens over another popup, which must not show through.
+constexpr float kDimAlpha = 0.95f;
 
 CrossPromoItemView& BuildCard(GameObject& column, const PromotedGame& game) {
   GameObject& card =
@@ -46,22 +48,25 @@ CrossPromoItemView& BuildCard(GameObject& column, const PromotedGame& game) {
   auto& view = card.Add<CrossPromoItemView>();
   view.id = game.id;
   view.spriteIcon =
-      kit::Icon(card, "spriteIcon", game.icon, kit::At(Anchor::kLeft, {104, 0}, Vec2(156)));
+      kit::Icon(card, "spriteIcon", game.icon, kit::At(Anchor::kLeft, {92, 0}, Vec2(136)));
   view.labelName = kit::Label(card, "labelName", "", theme::kBodySize, theme::kDeepSky,
                               kit::Fill({kTextLeft, 20, kTextRight, 164}));
   view.labelDescription = kit::Label(card, "labelDescription", "", theme::kSmallSize, theme::kInk,
                                      kit::Fill({kTextLeft, 100, kTextRight, 16}));
   view.labelName->SetAlignment(Anchor::kLeft);
   view.labelDescription->SetAlignment(Anchor::kTopLeft);
-  view.buttonGet =
+  const auto get =
       kit::MakeButton(card, "buttonGet", {.key = Keys::button_get, .textSize = theme::kBodySize},
-                      kit::At(Anchor::kRight, {-120, 0}, {200, 128}));
+                      kit::At(Anchor::kRight, {-136, 0}, {236, 128}));
+  get.label->SetWraps(false);
+  view.buttonGet = get;
   return view;
 }
 
 CrossPromoPage& BuildPage(GameObject& parent) {
   const auto frame =
       kit::PopupFrame(parent, "CrossPromoPage", {.titleKey = Keys::crosspromo_label_moreGames});
+  frame.dim.SetAlpha(kDimAlpha);
   auto& page = frame.root.Add<CrossPromoPage>();
   for (std::size_t i = 0; i < CrossPromoSettings::Items().size(); ++i) {
     page.crossPromoItems.emplace_back(BuildCard(frame.content, kGames[i]));

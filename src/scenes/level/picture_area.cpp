@@ -38,8 +38,9 @@ void BuildEdgeArrow(GameObject& area, Vec2 direction, float degrees, PlayControl
     const Box view = area.Rect().WorldBox();
     const Vec2 beyond =
         (picture.Size() - view.Size()) / 2.f + (picture.Center() - view.Center()) * direction;
-    arrow.SetActive(controller.rectScaler->Scale() <= 1 &&
-                    beyond[direction.x != 0 ? 0 : 1] > kHiddenUnits);
+    const bool mayPoint =
+        controller.rectScaler->Scale() <= 1 && controller._scalableScroll->IsEnabled();
+    arrow.SetActive(mayPoint && beyond[direction.x != 0 ? 0 : 1] > kHiddenUnits);
   });
 }
 

@@ -70,7 +70,7 @@ void BuildStar(GameObject& body, float place, Tracks& tracks) {
 Armature& BuildWinBanner(GameObject& panel, std::string titleKey) {
   panel.Find("titleBand")->SetActive(false);
   GameObject& banner =
-      kit::Group(panel, "bannerArmature", kit::At(Anchor::kTop, {0, -60}, Vec2(0)));
+      kit::Group(panel, "bannerArmature", kit::At(Anchor::kTop, {0, -24}, Vec2(0)));
   GameObject& rays = kit::Icon(panel, "rays", "glyph_rays",
                                kit::At(Anchor::kTop, {0, 90}, Vec2(900)), theme::kGold)
                          .Object();

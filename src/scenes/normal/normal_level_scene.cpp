@@ -61,7 +61,7 @@ LoosePopupScreen& BuildLooseScreen(GameObject& root) {
   const auto addAdvice = [&popup](GameObject& column) {
     popup.labelNotEnough =
         kit::KeyLabel(column, "labelNotEnough", Keys::loosePopup_lbl, theme::kSmallSize + 4,
-                      theme::kSoftInk, kit::Sized({kit::kPopupContentWidth, 60}));
+                      theme::kSoftInk, kit::Sized({kit::kPopupContentWidth, 106}));
   };
   const ResultLook look{.titleKey = Keys::loosePopup_header,
                         .icon = "hourglass",

@@ -21,16 +21,18 @@ namespace {
 constexpr float kHandSize = 200;
 // Where the icon's fingertip is.
 constexpr Vec2 kFingertip{0.44f, 0.97f};
+constexpr float kSignMargin = 16;
 constexpr float kTapSeconds = 1.2f;
 constexpr float kPinchSeconds = 1.5f;
 
-// Keeps its object over another, wherever its parent goes.
+// Keeps its object over another, and nearly as large, wherever its parent goes.
 class Follower : public Component {
  public:
   explicit Follower(GameObject& leader) : leader(leader) {}
 
  private:
   void OnLayout() override {
+    Rect().SetSizeDelta(leader->Rect().Size() - 2 * kSignMargin);
     const Vec2 place = leader->Rect().WorldPosition();
     // Rounding must not count as a change, which would be laid out again.
     if (Length(place - Rect().WorldPosition()) > 0.01f) Rect().SetWorldPosition(place);
@@ -51,7 +53,7 @@ GameObject& BuildPointer(GameObject& tutorial, std::string name, std::string key
                          GameObject& topBar) {
   GameObject& pointer = tutorial.AddChild(std::move(name));
   GameObject& sign =
-      kit::Panel(pointer, "instruction", theme::kCream, theme::kSand, 44, kit::Sized({1040, 144}));
+      kit::Panel(pointer, "instruction", theme::kCream, theme::kSand, 44, kit::Sized(Vec2(0)));
   kit::KeyLabel(sign, "text", std::move(key), theme::kButtonTextSize, theme::kInk,
                 kit::Fill({32, 6, 32, 6}));
   sign.Add<Follower>(topBar);
