@@ -162,7 +162,7 @@ void UMAdsController::InitCloudMessaging() {
 }
 
 void UMAdsController::ListenToCloudMessages() {
-  IBackendSuite& backend = Platform::Get<IBackendSuite>();
+  BackendSuite& backend = Platform::Get<BackendSuite>();
   backend.TokenReceived.Subscribe(
       *this, [](const std::string&) { Log::Info("Received a registration token"); });
   backend.MessageReceived.Subscribe(*this, [](const CloudMessage& message) {

@@ -31,7 +31,7 @@ struct BackendForm {
 }  // namespace
 
 void EventReceivers::ToSecondSdk(const std::string& name, const EventParameters& param) {
-  auto* sdk = Platform::Find<ISecondAnalytics>();
+  auto* sdk = Platform::Find<SecondAnalytics>();
   if (!sdk) return;
   nlohmann::ordered_json object;
   for (const auto& [key, value] : param) object[key] = std::visit(JsonForm(), value);
@@ -39,7 +39,7 @@ void EventReceivers::ToSecondSdk(const std::string& name, const EventParameters&
 }
 
 void EventReceivers::ToBackend(const std::string& name, const EventParameters& param) {
-  auto* backend = Platform::Find<IBackendSuite>();
+  auto* backend = Platform::Find<BackendSuite>();
   if (!backend) return;
   std::vector<EventParameter> typed;
   for (const auto& [key, value] : param) {

@@ -73,10 +73,10 @@ void ProvideStandIns(const RunOptions& options, AppSettings settings) {
   const auto localServices = StartLocalServices();
   Platform::Provide(localServices);
   Platform::Provide(std::make_shared<AppSettings>(localServices->Complete(std::move(settings))));
-  Platform::Provide<IHttpClient>(std::make_shared<CurlHttpClient>());
+  Platform::Provide<HttpClient>(std::make_shared<CurlHttpClient>());
   const auto sdkFolder = Device::Current().dataFolder / "sdk";
-  Platform::Provide<IBackendSuite>(std::make_shared<LocalBackendSuite>(sdkFolder));
-  Platform::Provide<ISecondAnalytics>(std::make_shared<LocalSecondAnalytics>(sdkFolder));
+  Platform::Provide<BackendSuite>(std::make_shared<LocalBackendSuite>(sdkFolder));
+  Platform::Provide<SecondAnalytics>(std::make_shared<LocalSecondAnalytics>(sdkFolder));
   ProvideAdsAndAttribution(sdkFolder);
   Platform::Provide<LinkOpener>(MakeLinkOpener(options));
   const auto nativeUi = std::make_shared<DrawnNativeUi>();

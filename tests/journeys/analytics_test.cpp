@@ -52,10 +52,10 @@ class AnalyticsJourney : public Journey {
     const auto describe = [](const char* receiver, const Json& name, const Json& parameters) {
       return receiver + name.get<std::string>() + (parameters.empty() ? "" : parameters.dump());
     };
-    for (const Json& event : StandIn<LocalSecondAnalytics, ISecondAnalytics>().events.Records()) {
+    for (const Json& event : StandIn<LocalSecondAnalytics, SecondAnalytics>().events.Records()) {
       lines[0].push_back(describe("S ", event["name"], event["parameters"]));
     }
-    for (const Json& event : StandIn<LocalBackendSuite, IBackendSuite>().events.Records()) {
+    for (const Json& event : StandIn<LocalBackendSuite, BackendSuite>().events.Records()) {
       lines[1].push_back(describe("B ", event["name"], event["parameters"]));
     }
     for (const auto& batch : Services().AnalyticsBatches()) {

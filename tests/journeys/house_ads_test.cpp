@@ -52,7 +52,7 @@ class HouseAdsThreads : public Journey {
   }
 
   static std::vector<std::string> BackendEvents() {
-    return Lines(StandIn<LocalBackendSuite, IBackendSuite>().events);
+    return Lines(StandIn<LocalBackendSuite, BackendSuite>().events);
   }
 
   void AskForInterstitial() {
@@ -185,8 +185,8 @@ TEST_F(HouseAdsThreads, CloudMessagesAreLoggedOnceAndTheirTokenNever) {
   UMAdsController::instance()->InitCloudMessaging();
   Wait(1);
   UMAdsController::instance()->InitCloudMessaging();
-  Platform::Get<IBackendSuite>().MessageReceived.Raise({"sender", "17"});
-  Platform::Get<IBackendSuite>().TokenReceived.Raise("secret-token");
+  Platform::Get<BackendSuite>().MessageReceived.Raise({"sender", "17"});
+  Platform::Get<BackendSuite>().TokenReceived.Raise("secret-token");
   EXPECT_EQ(LogCount("Message ID: 17"), 1);
   EXPECT_EQ(LogCount("secret-token"), 0);
 }

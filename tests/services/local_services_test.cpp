@@ -37,7 +37,7 @@ class LocalServicesThreads : public testing::Test {
   HttpResponse Fetch(HttpRequest request) { return client.Send(request)->TakeResponse(); }
   HttpResponse Get(std::string url) { return Fetch({.url = url}); }
 
-  std::unique_ptr<IHttpTransfer> StartStalledRequest() {
+  std::unique_ptr<HttpTransfer> StartStalledRequest() {
     services->SetFault(Service::Probe, Fault::Stall);
     const int before = services->RequestCount(Service::Probe);
     auto transfer = client.Send({.url = settings.probeUrls[0]});

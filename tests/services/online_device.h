@@ -73,12 +73,12 @@ class OnlineDevice : public TestDevice {
               return std::chrono::system_clock::from_time_t(Clock::UtcNow().ToUnixSeconds());
             }}));
     Platform::Provide(std::make_shared<AppSettings>(Services().Complete()));
-    Platform::Provide<IHttpClient>(std::make_shared<CurlHttpClient>());
+    Platform::Provide<HttpClient>(std::make_shared<CurlHttpClient>());
     Platform::Provide<FreeSpace>(disk);
     const auto suite = std::make_shared<LocalBackendSuite>(Folder() / "sdk");
     backend = suite.get();
-    Platform::Provide<IBackendSuite>(suite);
-    Platform::Provide<ISecondAnalytics>(std::make_shared<LocalSecondAnalytics>(Folder() / "sdk"));
+    Platform::Provide<BackendSuite>(suite);
+    Platform::Provide<SecondAnalytics>(std::make_shared<LocalSecondAnalytics>(Folder() / "sdk"));
   }
 
   std::optional<std::string> Find(const std::string& key) {

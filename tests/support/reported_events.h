@@ -12,7 +12,7 @@ namespace lookwell {
 // The names of the events that the second analytics SDK has got on this device, in all runs so far.
 inline std::vector<std::string> ReportedEvents() {
   std::vector<std::string> names;
-  auto& sdk = dynamic_cast<LocalSecondAnalytics&>(Platform::Get<ISecondAnalytics>());
+  auto& sdk = dynamic_cast<LocalSecondAnalytics&>(Platform::Get<SecondAnalytics>());
   for (const auto& record : sdk.events.Records()) names.push_back(record.at("name"));
   return names;
 }

@@ -12,7 +12,7 @@ void CrashlyticsInit::OnCreate() {
   Object().KeepAcrossScenes();
   FirebaseManager::WhenInited(*this, [](bool available) {
     if (!available) return;
-    Platform::Get<IBackendSuite>().StartCrashReporting();
+    Platform::Get<BackendSuite>().StartCrashReporting();
     Log::Info("{}Crash reporting has started", FirebaseManager::taglog);
   });
 }

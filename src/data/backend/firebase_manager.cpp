@@ -34,7 +34,7 @@ Task<> InitAppsFlyerAndSetUpInstanceID(bool activated) {
     co_return;
   }
 
-  const auto request = Platform::Get<IBackendSuite>().AnalyticsInstanceId();
+  const auto request = Platform::Get<BackendSuite>().AnalyticsInstanceId();
   const std::string id = co_await request;
   Preferences::SetString(kSharedInstanceIdKey, id);
   FirebaseManager::SetFbInstanceID(id);
@@ -44,7 +44,7 @@ Task<> InitAppsFlyerAndSetUpInstanceID(bool activated) {
 
 Task<> CheckDependencies() {
   auto& state = ProcessState<State>();
-  const auto check = Platform::Get<IBackendSuite>().CheckDependencies();
+  const auto check = Platform::Get<BackendSuite>().CheckDependencies();
   state.dependencyStatus = co_await check;
 
   const bool available = FirebaseManager::isAvailable();
@@ -60,7 +60,7 @@ Task<> CheckDependencies() {
 }  // namespace
 
 void FirebaseManager::Init() {
-  Platform::Get<IBackendSuite>().TokenReceived.Subscribe(Lifetime::Process(), OnTokenReceived);
+  Platform::Get<BackendSuite>().TokenReceived.Subscribe(Lifetime::Process(), OnTokenReceived);
   CheckDependencies();
 }
 

@@ -14,11 +14,11 @@ void SDKController::Init() {
 }
 
 void SDKController::CrashlyticsSDK(bool /*available*/) {
-  Platform::Get<IBackendSuite>().SetCrashKey("devBuild", "False");
+  Platform::Get<BackendSuite>().SetCrashKey("devBuild", "False");
 }
 
 void SDKController::AppMetricaSDK() {
-  Utilities::Logger::Msg(Platform::Get<ISecondAnalytics>().LibraryVersion());
+  Utilities::Logger::Msg(Platform::Get<SecondAnalytics>().LibraryVersion());
 }
 
 }  // namespace lookwell

@@ -19,14 +19,14 @@ struct FetchState {
   Event<bool> loaded;
 };
 
-IRemoteConfig& Remote() { return Platform::Get<IBackendSuite>().Remote(); }
+RemoteConfig& Remote() { return Platform::Get<BackendSuite>().Remote(); }
 
-void LogFailure(const IRemoteConfig::FetchInfo& fetch) {
-  if (fetch.status == IRemoteConfig::FetchStatus::Pending) {
+void LogFailure(const RemoteConfig::FetchInfo& fetch) {
+  if (fetch.status == RemoteConfig::FetchStatus::Pending) {
     Log::Info("[Firebase] Latest Fetch call still pending.");
-  } else if (fetch.reason == IRemoteConfig::FailureReason::Throttled) {
+  } else if (fetch.reason == RemoteConfig::FailureReason::Throttled) {
     Log::Info("[Firebase] Fetch throttled until {}", fetch.throttledEndTime.Format(kTimeFormat));
-  } else if (fetch.reason == IRemoteConfig::FailureReason::Error) {
+  } else if (fetch.reason == RemoteConfig::FailureReason::Error) {
     Log::Info("[Firebase] Fetch failed for unknown reason");
   }
 }
@@ -54,7 +54,7 @@ Task<> FirebaseConfig::LoadAsync() {
   }
 
   const auto outcome = Remote().LastFetch();
-  if (outcome.status == IRemoteConfig::FetchStatus::Success) {
+  if (outcome.status == RemoteConfig::FetchStatus::Success) {
     ActivateAndApply();
   } else {
     LogFailure(outcome);

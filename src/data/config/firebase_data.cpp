@@ -81,17 +81,17 @@ constexpr NamedField kRemoteKeys[] = {
     {"first_level_tutor", &FirebaseData::FirstLevelTutorialEnabled},
 };
 
-void Take(const IRemoteConfig& remote, const char* key, bool& field) {
+void Take(const RemoteConfig& remote, const char* key, bool& field) {
   const auto flag = remote.GetValue(key).AsFlag();
   if (!flag) throw std::runtime_error(fmt::format("The remote value \"{}\" is no flag", key));
   field = *flag;
 }
 
-void Take(const IRemoteConfig& remote, const char* key, int& field) {
+void Take(const RemoteConfig& remote, const char* key, int& field) {
   field = static_cast<int>(remote.GetValue(key).AsInteger().value_or(field));
 }
 
-void Take(const IRemoteConfig& remote, const char* key, std::string& field) {
+void Take(const RemoteConfig& remote, const char* key, std::string& field) {
   field = remote.GetValue(key).text.value_or(field);
 }
 
@@ -114,7 +114,7 @@ std::string FirebaseData::ToJson() const {
   return json.dump();
 }
 
-void FirebaseData::TakeValuesFrom(const IRemoteConfig& remote) {
+void FirebaseData::TakeValuesFrom(const RemoteConfig& remote) {
   const auto known = remote.Keys();
   for (const auto& key : kRemoteKeys) {
     if (std::ranges::find(known, key.name) == known.end()) continue;

@@ -5,7 +5,7 @@
 
 namespace lookwell {
 
-class IRemoteConfig;
+class RemoteConfig;
 
 // The game's tunable values, with their built-in defaults. Times are in seconds.
 struct FirebaseData {
@@ -47,7 +47,7 @@ struct FirebaseData {
 
   // Takes the value of every key that the service knows. A flag that does not read ends it there
   // with std::runtime_error; any other such value is passed over.
-  void TakeValuesFrom(const IRemoteConfig& remote);
+  void TakeValuesFrom(const RemoteConfig& remote);
 };
 
 }  // namespace lookwell

@@ -133,7 +133,7 @@ class CurlHttpClient::Loop {
   std::map<CURL*, Job> running;
 };
 
-class CurlHttpClient::Transfer final : public IHttpTransfer {
+class CurlHttpClient::Transfer final : public HttpTransfer {
  public:
   Transfer(std::shared_ptr<Mailbox> mailbox, std::weak_ptr<Loop> loop)
       : mailbox(std::move(mailbox)), loop(std::move(loop)) {}
@@ -160,7 +160,7 @@ CurlHttpClient::~CurlHttpClient() {
   loop->Wake();
 }
 
-std::unique_ptr<IHttpTransfer> CurlHttpClient::Send(HttpRequest request) {
+std::unique_ptr<HttpTransfer> CurlHttpClient::Send(HttpRequest request) {
   auto mailbox = std::make_shared<Mailbox>();
   loop->Add({BackgroundWork::Begin(), std::make_unique<CurlExchange>(std::move(request)), mailbox});
   return std::make_unique<Transfer>(std::move(mailbox), loop);

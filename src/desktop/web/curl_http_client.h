@@ -9,12 +9,12 @@ namespace lookwell {
 
 // Runs every request on one thread of its own, through libcurl's multi interface. Destroying it
 // ends the requests under way with an error; their transfers may outlive it.
-class CurlHttpClient final : public IHttpClient {
+class CurlHttpClient final : public HttpClient {
  public:
   CurlHttpClient();
   ~CurlHttpClient() override;
 
-  std::unique_ptr<IHttpTransfer> Send(HttpRequest request) override;
+  std::unique_ptr<HttpTransfer> Send(HttpRequest request) override;
 
  private:
   class Loop;

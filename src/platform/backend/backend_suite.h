@@ -9,7 +9,7 @@
 
 namespace lookwell {
 
-class IRemoteConfig;
+class RemoteConfig;
 
 enum class DependencyStatus {
   Available,
@@ -35,14 +35,14 @@ struct CloudMessage {
 
 // The app back end's SDK: remote configuration, analytics events, crash reports and cloud
 // messaging. Main thread only.
-class IBackendSuite {
+class BackendSuite {
  public:
-  virtual ~IBackendSuite() = default;
+  virtual ~BackendSuite() = default;
 
   // The services below work once this has ended with Available.
   virtual Task<DependencyStatus> CheckDependencies() = 0;
 
-  virtual IRemoteConfig& Remote() = 0;
+  virtual RemoteConfig& Remote() = 0;
 
   virtual Task<std::string> AnalyticsInstanceId() = 0;
   virtual void LogEvent(const std::string& name,

@@ -10,7 +10,7 @@
 namespace lookwell {
 
 // The back-end suite's remote configuration. Main thread only.
-class IRemoteConfig {
+class RemoteConfig {
  public:
   enum class FetchStatus { Success, Failure, Pending };
   enum class FailureReason { None, Throttled, Error };
@@ -22,7 +22,7 @@ class IRemoteConfig {
     DateTime throttledEndTime;
   };
 
-  virtual ~IRemoteConfig() = default;
+  virtual ~RemoteConfig() = default;
 
   // Always asks the server. What it brings stays out of sight until it is activated.
   virtual Task<> Fetch() = 0;

@@ -6,9 +6,9 @@
 namespace lookwell {
 
 // The analytics SDK that gets the game's events besides the back-end suite. Main thread only.
-class ISecondAnalytics {
+class SecondAnalytics {
  public:
-  virtual ~ISecondAnalytics() = default;
+  virtual ~SecondAnalytics() = default;
 
   virtual std::string LibraryVersion() const = 0;
 

@@ -8,9 +8,9 @@
 namespace lookwell {
 
 // A request under way. Destroying it cancels the request.
-class IHttpTransfer {
+class HttpTransfer {
  public:
-  virtual ~IHttpTransfer() = default;
+  virtual ~HttpTransfer() = default;
 
   virtual bool IsDone() const = 0;
 
@@ -21,12 +21,12 @@ class IHttpTransfer {
 
 // The device's web client, for http and https addresses. Any thread may use it. A request counts as
 // BackgroundWork until it has ended.
-class IHttpClient {
+class HttpClient {
  public:
-  virtual ~IHttpClient() = default;
+  virtual ~HttpClient() = default;
 
   // Returns at once. A request that cannot be sent ends with an error like any other.
-  [[nodiscard]] virtual std::unique_ptr<IHttpTransfer> Send(HttpRequest request) = 0;
+  [[nodiscard]] virtual std::unique_ptr<HttpTransfer> Send(HttpRequest request) = 0;
 };
 
 }  // namespace lookwell

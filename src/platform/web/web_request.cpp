@@ -8,7 +8,7 @@
 namespace lookwell {
 
 WebRequest::WebRequest(HttpRequest request)
-    : transfer(Platform::Get<IHttpClient>().Send(std::move(request))) {}
+    : transfer(Platform::Get<HttpClient>().Send(std::move(request))) {}
 
 bool WebRequest::await_ready() const { return !Application::IsMainThread(); }
 

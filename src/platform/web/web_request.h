@@ -29,7 +29,7 @@ class WebRequest {
  private:
   Wait End() const;
 
-  std::shared_ptr<IHttpTransfer> transfer;
+  std::shared_ptr<HttpTransfer> transfer;
 };
 
 }  // namespace lookwell

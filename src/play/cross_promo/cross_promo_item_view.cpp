@@ -39,7 +39,7 @@ std::string CrossPromoItemView::GetLabel(const std::string& key) {
 
 void CrossPromoItemView::AnalyticsEvent(const std::string& name) {
   try {
-    Platform::Get<IBackendSuite>().LogEvent(name);
+    Platform::Get<BackendSuite>().LogEvent(name);
     AnalyticsEvents::CustomEventAppMetrica(name);
   } catch (const std::exception& error) {
     Log::Error("Error send CustomEvent {}", error.what());

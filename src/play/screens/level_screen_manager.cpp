@@ -6,7 +6,7 @@
 namespace lookwell {
 
 void LevelScreenManager::NameScreenInCrashReports(const std::string& name) {
-  if (auto* backend = Platform::Find<IBackendSuite>()) backend->SetCrashKey("Screen", name);
+  if (auto* backend = Platform::Find<BackendSuite>()) backend->SetCrashKey("Screen", name);
 }
 
 }  // namespace lookwell

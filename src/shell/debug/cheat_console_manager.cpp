@@ -51,11 +51,11 @@ void CheatConsoleManager::ShowAdInfo() {
 }
 
 void CheatConsoleManager::CrashlyticsTester() {
-  Platform::Get<IBackendSuite>().ReportError("test exception please ignore", /*isFatal=*/false);
+  Platform::Get<BackendSuite>().ReportError("test exception please ignore", /*isFatal=*/false);
 }
 
 void CheatConsoleManager::ForceCrash() {
-  Platform::Get<IBackendSuite>().ReportError("test crash", /*isFatal=*/true);
+  Platform::Get<BackendSuite>().ReportError("test crash", /*isFatal=*/true);
   std::abort();
 }
 

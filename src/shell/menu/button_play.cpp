@@ -32,7 +32,7 @@ void ButtonPlay::LoadScene() {
 
 void ButtonPlay::OnCreate() {
   ProcessState<Handle<ButtonPlay>>() = *this;
-  Platform::Get<IBackendSuite>().SetCrashKey("Screen", "Main");
+  Platform::Get<BackendSuite>().SetCrashKey("Screen", "Main");
   ShowLevel();
 }
 

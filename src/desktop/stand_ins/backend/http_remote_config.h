@@ -8,7 +8,7 @@
 namespace lookwell {
 
 // Remote configuration from the settings' address, which answers one JSON object of key: value.
-class HttpRemoteConfig final : public IRemoteConfig, public Lifetime {
+class HttpRemoteConfig final : public RemoteConfig, public Lifetime {
  public:
   Task<> Fetch() override;
   FetchInfo LastFetch() const override { return lastFetch; }

@@ -10,12 +10,12 @@ namespace lookwell {
 
 // The back-end suite on a desktop: events and crash keys go to files, ids are made up, and the
 // remote configuration is a plain GET.
-class LocalBackendSuite final : public IBackendSuite, public Lifetime {
+class LocalBackendSuite final : public BackendSuite, public Lifetime {
  public:
   explicit LocalBackendSuite(const std::filesystem::path& sdkFolder);
 
   Task<DependencyStatus> CheckDependencies() override;
-  IRemoteConfig& Remote() override { return remote; }
+  RemoteConfig& Remote() override { return remote; }
   Task<std::string> AnalyticsInstanceId() override;
   void LogEvent(const std::string& name, const std::vector<EventParameter>& parameters) override;
   void StartCrashReporting() override;

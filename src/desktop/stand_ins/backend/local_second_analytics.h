@@ -8,7 +8,7 @@
 namespace lookwell {
 
 // The second analytics SDK on a desktop: its events go to a file.
-class LocalSecondAnalytics final : public ISecondAnalytics {
+class LocalSecondAnalytics final : public SecondAnalytics {
  public:
   explicit LocalSecondAnalytics(const std::filesystem::path& sdkFolder)
       : events(sdkFolder / "second_analytics.jsonl") {}
