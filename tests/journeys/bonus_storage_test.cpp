@@ -97,8 +97,7 @@ TEST_F(BonusStorageJourney, AZoomItCardOffersWhatItsProgressAllows) {
 
   for (const char* button : {"buttonReplayLeft", "buttonContinue", "buttonReplay"}) Tap(button);
   EXPECT_THAT(choices, ElementsAre(std::pair(2, true), std::pair(2, false)));
-  Wait(4);
-  Tap("adClose");
+  WatchVideo();
   WaitUntil("the reward", [&] { return choices.size() == 3; });
   EXPECT_EQ(choices.back(), std::pair(1, true));
 }

@@ -66,37 +66,15 @@ class DailyChallengeJourney : public DailyJourney {
   // The stage is ready for the first tap.
   void WaitForStage(std::string_view date, int stage) {
     WaitForText(fmt::format("Stage {}/3", stage));
-    WaitForTarget("buttonHint");
+    WaitForPlay();
     EXPECT_TRUE(Shows(date));
-  }
-
-  void FindAllItems() {
-    const Vec2 sweeps[] = {{300, 500}, {-600, 0}, {0, -900}, {600, 0}};
-    for (int sweep = 0; CanTap("buttonHint");) {
-      if (const auto items = Look().Targets("HiddenItemView"); !items.empty()) {
-        Tap(items.front().rect.Center());
-      } else {
-        const Vec2 from = Vec2(540, 860) - sweeps[sweep % 4] / 2.f;
-        Drag(from, from + sweeps[sweep++ % 4]);
-      }
-    }
-  }
-
-  void TapPastAds(std::string_view target) {
-    WaitUntil(target, [&] {
-      for (const char* way : {"adClose", "dialogOk"}) {
-        if (CanTap(way)) Tap(way);
-      }
-      return CanTap(target);
-    });
-    Wait(0.7);
-    Tap(target);
   }
 
   void WinStage(std::string_view date, int stage) {
     WaitForStage(date, stage);
-    FindAllItems();
-    TapPastAds("nextButton");
+    FindItems(15);
+    WaitPastAds("nextButton");
+    Tap("nextButton");
   }
 
   void ExpectErrorPopupWithin(double seconds) {
@@ -172,8 +150,12 @@ TEST_F(DailyChallengeJourney, AThirtyItemStageHasMoreTimeAndIsWonByItsLastItem) 
   EXPECT_TRUE(Shows("0/30"));
   WaitForText("3:29");
 
-  FindAllItems();
-  TapPastAds("homeButton");
+  FindItems(29);
+  EXPECT_TRUE(CountdownRuns());
+  FindItems(1);
+  WaitPastAds("homeButton");
+  EXPECT_TRUE(Shows("30/30"));
+  Tap("homeButton");
   WaitForScene("Main");
   EXPECT_EQ(DataController::Data().FoundedHiddenItems(), 30);
   EXPECT_EQ(Progress().GetDailyLevel(2026, 3, 14).CompletedStages, 1);
@@ -189,11 +171,31 @@ TEST_F(DailyChallengeJourney, ALostStageGoesOnForAVideo) {
   EXPECT_EQ(Progress().GetDailyLevel(2026, 3, 14).CompletedStages, 0);
 
   Tap("getSecondsButton");
-  Wait(4);
-  Tap("adClose");
+  WatchVideo();
   WaitForText("0:59");
   WinStage("3/14", 1);
   WaitForStage("3/14", 2);
+}
+
+TEST_F(DailyChallengeJourney, AWonStageEndsOnceAndItsReplayIsTheSameStage) {
+  StartAsRegular([] { DataController::Data().SetBonusHintCount(1); });
+  Tap("DailyLevelBtn");
+  WaitForStage("3/14", 1);
+  Back();
+  EXPECT_FALSE(CountdownRuns());
+  Tap("buttonContinue");
+  Tap("buttonHint");
+  Tap("HintItemButton");
+  WaitForText("1/15");
+  FindItems(14);
+  WaitPastAds("replayButton");
+  Wait(95);
+  EXPECT_EQ(std::ranges::count(ReportedEvents(), "DailyChallengeCompleted"), 1);
+
+  Tap("replayButton");
+  WaitForPlay();
+  EXPECT_TRUE(Shows("Stage 1/3"));
+  EXPECT_TRUE(Shows("0/15"));
 }
 
 TEST_F(DailyChallengeJourney, TheLastOpenDayCompletesItsMonthThoughTheCalendarWasNeverShown) {
@@ -328,6 +330,20 @@ TEST_F(DailyChallengeJourney, ADayThatItsMonthLacksLeadsToTheErrorPopupAndHome) 
     WaitForTarget("_buttonPlay");
   }
   EXPECT_TRUE(Files::Exists(dataFolder / "GameSave.json"));
+}
+
+TEST_F(DailyChallengeJourney, ThePromotionAndTheLastLevelPopupLeadHere) {
+  PlayLevel(4);
+  FindItems(15);
+  WaitPastAds("continueBtn");
+  Tap("continueBtn");
+  WaitForScene(kCalendar);
+  Quit();
+
+  StartAtLevel(100'000);
+  Tap("ButtonPlay");
+  Tap("buttonDailyChallenge");
+  WaitForScene(kCalendar);
 }
 
 TEST_F(DailyChallengeJourney, DaysAreAFingerWideOnEveryScreenAndStandUnderTheirWeekday) {

@@ -4,12 +4,12 @@
 
 #include "daily/daily_challenge_manager.h"
 #include "engine/time/clock.h"
-#include "support/journey.h"
+#include "support/level_journey.h"
 
 namespace lookwell {
 
 // A journey of a player who knows the daily challenge. Today is 14 March 2026 unless changed.
-class DailyJourney : public Journey {
+class DailyJourney : public LevelJourney {
  protected:
   static constexpr char kCalendar[] = "DailyChallengeScene";
 

@@ -5,7 +5,6 @@
 #include "daily/calendar/month_complete_screen.h"
 #include "daily/calendar/result_screen.h"
 #include "daily/popups/bonus_welcome_popup.h"
-#include "daily/popups/confirm_ad_popup.h"
 #include "daily/popups/first_bonus_welcome_popup.h"
 #include "daily/popups/welcome_popup.h"
 #include "engine/widgets/linear_layout.h"
@@ -148,18 +147,6 @@ MonthCompleteScreen& BuildMonthCompleteScreen(GameObject& root) {
   screen._buttonBonusLevel = parts.play;
   screen._buttonHome = parts.home;
   return screen;
-}
-
-ConfirmAdPopup& BuildConfirmAdPopup(GameObject& parent) {
-  const auto frame =
-      kit::PopupFrame(parent, "_confirmPopup", {Keys::texts_bonuslevel, theme::kPurple.lip});
-  kit::Icon(frame.content, "picture", "video", kit::Sized(Vec2(220)));
-  kit::Paragraph(frame, "text", Keys::loosePopup_lbl, 2);
-  auto& popup = frame.root.Add<ConfirmAdPopup>();
-  popup._buttonAccept = kit::WideButton(
-      frame, "_buttonAccept", {.icon = "glyph_video", .key = Keys::misklick_popup_ads_button});
-  popup._buttonHome = kit::WideHomeButton(frame, "_buttonHome");
-  return popup;
 }
 
 MonthCompleteParts BuildMonthCompleteFrame(GameObject& parent, std::string name,

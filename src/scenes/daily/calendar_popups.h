@@ -6,7 +6,6 @@
 
 namespace lookwell {
 
-class ConfirmAdPopup;
 class MonthCompleteScreen;
 class PopupManager;
 class ResultScreen;
@@ -15,7 +14,6 @@ class ResultScreen;
 void BuildWelcomePopups(GameObject& root, PopupManager& popups);
 ResultScreen& BuildResultScreen(GameObject& root);
 MonthCompleteScreen& BuildMonthCompleteScreen(GameObject& root);
-ConfirmAdPopup& BuildConfirmAdPopup(GameObject& parent);
 
 // The celebration of a finished month, which the daily level's scene shows too.
 struct MonthCompleteParts {
