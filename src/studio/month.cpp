@@ -13,7 +13,7 @@ constexpr int kLastYear = 9999;
 constexpr int kStages = 3;
 constexpr int kLongDailyItems = 30;
 constexpr int kZoomItItems = 75;
-constexpr double kZoomItSpan = 1.5;
+
 
 struct Bonus {
   std::string_view classicTheme;
@@ -117,7 +117,7 @@ std::optional<Recipe> BonusRecipe(std::string_view key) {
     recipe.theme = &ThemeNamed(bonus.zoomItTheme);
     recipe.difficulty = 0.3;
     recipe.itemCount = kZoomItItems;
-    recipe.span = kZoomItSpan;
+    recipe.large = true;
   } else {
     return std::nullopt;
   }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
@@ -20,9 +21,14 @@ struct Color {
   constexpr Color Mixed(Color other, double share) const {
     return {r + (other.r - r) * share, g + (other.g - g) * share, b + (other.b - b) * share, a};
   }
-  // Lights lean to cream and shades to violet, which keeps mixed colours from going grey.
-  constexpr Color Lighter(double share) const { return Mixed(0xfffcf2, share); }
-  constexpr Color Darker(double share) const { return Mixed(0x2a1438, share); }
+  // Both keep the colour rich: plain mixing with white or black would turn it grey.
+  constexpr Color Lighter(double share) const {
+    const double gain = 1 + 0.9 * share * (1 / std::max({r, g, b, 0.5}) - 1);
+    return Color(r * gain, g * gain, b * gain, a).Mixed(0xfffcf2, share * (0.7 + 0.3 * share));
+  }
+  constexpr Color Darker(double share) const {
+    return Mixed({r * r * 0.3 + 0.05, g * g * 0.22 + 0.02, b * b * 0.3 + 0.1, 1}, share);
+  }
   constexpr Color Faded(double alpha) const { return {r, g, b, alpha}; }
 };
 

@@ -2,17 +2,18 @@
 
 #include <stdexcept>
 
-#include "studio/scene/play_area.h"
+
 #include "studio/themes/themes.h"
 
 namespace lookwell::studio {
 namespace {
 
-constexpr double kPixelsPerUnit = 1.5;
+// The part of the game's canvas that shows a level before any zooming.
+constexpr Rect kPlayArea{0, 0, 1080, 1380};
 constexpr double kMinTapCanvasUnits = 72;
 constexpr double kMinVisibleShare = 0.93;
 constexpr double kMinDistinctShare = 0.55;
-constexpr int kMinObjects = 60;
+constexpr int kMinObjects = 150;
 constexpr int kMaxAttempts = 40;
 
 double Size(const Object& object) { return std::sqrt(object.box.w * object.box.h); }
@@ -33,7 +34,7 @@ double Oddness(Scene& scene, const Object& object) {
 
 // Higher for what catches the eye; the objects of a picture span about 1.
 double Ease(Scene& scene, const Cutout& cutout) {
-  return std::min(Size(cutout.object) / scene.ObjectSize(), 1.3) + 0.5 * cutout.distinctShare +
+  return std::min(Size(cutout.object) / kObjectSize, 1.3) + 0.5 * cutout.distinctShare +
          2 * Oddness(scene, cutout.object) - std::abs(cutout.object.tiltRadians);
 }
 
@@ -78,10 +79,12 @@ std::vector<Cutout> ChooseItems(Scene& scene, Painting& painting, size_t count) 
 
 Level ListObjects(Scene& scene, EmojiFont& font, const Recipe& recipe,
                   const std::function<bool(const Object&)>& listable) {
-  const int minTapPixels = std::ceil(kMinTapCanvasUnits * recipe.span * kPixelsPerUnit);
-  Painting painting = PaintScene(scene, font, kPixelsPerUnit, minTapPixels, listable);
+  const double pixelsPerCanvasUnit = recipe.large ? 2.4 : 1.5;
+  const double pixelsPerUnit = pixelsPerCanvasUnit * kPlayArea.w / scene.bounds.w;
+Painting painting = PaintScene(scene, font, pixelsPerUnit,
+                                 std::ceil(kMinTapCanvasUnits * pixelsPerCanvasUnit), listable);
   std::vector<Cutout> items = ChooseItems(scene, painting, recipe.itemCount);
-  return {std::move(painting.picture), std::move(items), scene.objects};
+  return {std::move(painting.picture), std::move(items), scene.objects, pixelsPerUnit};
 }
 
 Level ListSingles(Scene& scene, EmojiFont& font, const Recipe& recipe) {
@@ -103,8 +106,8 @@ Level ListCopies(Scene& scene, EmojiFont& font, const Recipe& recipe) {
   const std::vector<Object> staged = scene.objects;
 
   for (Object& object : scene.objects) {
-    const double size = std::min(std::max(object.box.w, object.box.h), scene.ObjectSize());
-    const bool roomy = Size(object) < 1.2 * scene.ObjectSize();
+    const double size = std::min(std::max(object.box.w, object.box.h), kObjectSize);
+    const bool roomy = Size(object) < 1.2 * kObjectSize;
     if (!roomy || object.pose == Pose::Flying || scene.chance.Below(kTrialShare)) continue;
     const Order order = object.order;
     object = scene.Offer(std::u32string(1, emoji), object.box.At(0.5, 1), size, size, object.pose);
@@ -121,11 +124,13 @@ Level ListCopies(Scene& scene, EmojiFont& font, const Recipe& recipe) {
 }  // namespace
 
 Level MakeLevel(const Recipe& recipe, EmojiFont& font) {
-  const Rect bounds{0, 0, kPlayArea.w * recipe.span, kPlayArea.h * recipe.span};
-  const double singleShare = recipe.itemCount > 15 ? 0.7 : 0.45;
   for (int attempt = 0; attempt < kMaxAttempts; ++attempt) {
+    // A harder level shows more of its place, so there is more in it and all of it is smaller. So
+    // does each new attempt, by a little.
+    const double span = (recipe.large ? 1.7 : std::lerp(1.12, 1.3, recipe.difficulty)) + 0.01 * attempt;
+    const Rect bounds{0, 0, kPlayArea.w * span, kPlayArea.h * span};
     Scene scene(font, recipe.seed + "#" + std::to_string(attempt), bounds, recipe.difficulty,
-                singleShare);
+                recipe.large);
     if (recipe.copiesOf) scene.dealer.Withhold(recipe.copiesOf);
     recipe.theme->stage(scene);
     if (scene.depictedFamilies.contains(FamilyOf(recipe.copiesOf))) continue;

@@ -15,8 +15,8 @@ struct Recipe {
   int itemCount = 15;
   // When set, every item is a copy of this emoji.
   char32_t copiesOf = 0;
-  // How many times the play area's width and height the place measures.
-  double span = 1;
+  // A large picture holds twice as much, to be searched by zooming.
+  bool large = false;
 };
 
 }  // namespace lookwell::studio

@@ -96,7 +96,8 @@ Piece Cottage(const Things& inWindows) {
 Piece Hut(double width, double height, const std::function<void(const Site&)>& inside) {
   return {width + 20, height, [=](const Site& site) {
             const Color color = site.Accent();
-            const double half = width / 2, eaves = -height + width * 0.4;
+            site.scene.Depicts(U"🏠");
+const double half = width / 2, eaves = -height + width * 0.4;
             const std::vector<Point> gable{
                 {-half - 7, eaves + 5}, {0, -height + 6}, {half + 7, eaves + 5}};
             const Shape front =

@@ -6,7 +6,7 @@
 namespace lookwell::studio {
 namespace {
 
-constexpr double kShelfPitch = 78;
+constexpr double kShelfPitch = 74;
 
 int Fitted(double length, double pitch) { return std::max(1, static_cast<int>(length / pitch)); }
 
@@ -106,7 +106,7 @@ Fitting Pegboard(const Things& things) {
     site.Fill(Box(space.Inset(2).Moved(3, 5), 10), kInk.Faded(0.15));
     site.Solid(Box(space.Inset(2), 10), board);
     site.Fill(Dots(space.Inset(12, 8), 22, 1.6), board.Darker(0.25));
-    const int rows = Fitted(space.h - 12, 68);
+    const int rows = Fitted(space.h - 12, 62);
     for (int row = 0; row < rows; ++row)
       site.Row(things, space.Inset(8).Cell(0, 1, row, rows).Inset(0, 3), Pose::Hanging);
   };
@@ -117,11 +117,11 @@ Fitting Chalkboard(const Things& dishes) {
     const Rect slate = space.Inset(6);
     site.Fill(Box(slate, 8), Lit(0x35524f));
     site.Rod(Box(slate, 8), site.palette.wood, 8);
-    const int columns = Fitted(slate.w, 150), rows = Fitted(slate.h - 12, 60);
+    const int columns = Fitted(slate.w, 120), rows = Fitted(slate.h - 12, 60);
     for (int i = 0; i < columns * rows; ++i) {
       const Rect entry = slate.Inset(10).Cell(i % columns, columns, i / columns, rows);
       site.Put(dishes, {entry.x + 28, entry.Centre().y + 23}, Pose::Hanging,
-               std::min(48.0, entry.h));
+               std::min(52.0, entry.h));
       for (double down : {0.38, 0.66}) {
         std::vector<Point> scrawl;
         const double end = entry.Right() - site.chance.Between(6, 30);

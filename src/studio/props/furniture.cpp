@@ -153,7 +153,8 @@ Piece Bed(const Things& onQuilt) {
         site.Solid(Box({-84, -144, 28, 120}, 10), quilt.Lighter(0.7));
         end(-154, 112);
         end(154, 64);
-        site.Spread(onQuilt, {-36, -122, 152, 56}, Pose::Lying);
+        site.Row(onQuilt, {-52, -158, 190, 56}, Pose::Lying);
+site.Row(onQuilt, {-30, -98, 140, 54}, Pose::Lying);
       }};
 }
 
@@ -236,7 +237,7 @@ Piece Rug(double width, const Things& onIt) {
                         colors[ring % 3].Lighter(0.12 * ring));
             }
             flat.Spread(onIt, area.Inset(width * 0.12, depth * 0.18).Moved(0, 16));
-          }};
+}, kFlat};
 }
 
 Piece FloorLamp() {
@@ -267,25 +268,22 @@ Piece Houseplant() {
           }};
 }
 
-Piece RoundTable(const Things& onTop, const std::function<void(const Site&)>& guest) {
-  return {310, 186, [=](const Site& site) {
+Piece RoundTable(const Things& onTop) {
+  return {330, 186, [=](const Site& site) {
             const Color cloth = site.Accent();
-            site.Shadow({0, -10}, 128, 20);
-            for (double x : {-122, 122}) {
-              const Site chair = site.At({x, -20});
+            site.Shadow({0, -12}, 146, 20);
+            for (const Site& side : {site, site.Mirrored()}) {
+              const Site chair = side.At({-134, -22});
               DrawChair(chair, site.palette.wood);
-              if (site.chance.Odds(0.65)) guest(chair);
+              if (site.chance.Odds(0.7)) DrawPerson(chair.At({6, -8}, 0.92), Stance::Seated);
             }
             site.Solid(Oval({0, -6}, 40, 10), kIron);
             site.Rod(Line({{0, -8}, {0, -50}}), kIron, 11);
-            const Rect top{-104, -128, 208, 80};
-            site.Solid(Shape()
-                           .Arc(top.Centre(), 104, 40, kPi, 0)
-                           .Arc(top.Centre() + Point{0, 20}, 107, 41, 0, kPi)
-                           .Close(),
-                       cloth);
+            const Rect top{-106, -136, 212, 92};
+            site.Solid(Shape().Arc(top.Centre(), 106, 46, kPi, 0).Arc(top.Centre() + Point{0, 18}, 108, 47, 0, kPi).Close(), cloth);
             DrawCloth(site, Oval(top), top, cloth);
-            site.Spread(onTop, top.Inset(34, 15).Moved(0, 8));
+            site.Row(onTop, {-60, -164, 120, 54});
+            site.Row(onTop, {-86, -112, 172, 52});
           }};
 }
 

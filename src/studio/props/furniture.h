@@ -17,8 +17,8 @@ Piece Rug(double width, const Things& onIt);
 Piece FloorLamp();
 Piece Houseplant();
 
-// Two chairs at a round table; `guest` is built on each one that is taken.
-Piece RoundTable(const Things& onTop, const std::function<void(const Site&)>& guest);
+// With two chairs, most of them taken.
+Piece RoundTable(const Things& onTop);
 Piece LongTable(double width, const Things& onTop);
 Piece SideTable(const Things& onTop);
 Piece Trolley(const Things& things);

@@ -15,6 +15,10 @@ void PaintSkyline(Scene& scene, double horizon, double height);
 void PaintLawn(Scene& scene, Rect area);
 // A gravel path that winds from `top` to the bottom of the picture.
 void PaintPath(Scene& scene, double top);
+// A stream across the picture with a footbridge, and what swims in it.
+void StageStream(Scene& scene, double y);
+// Leaves that reach in at the bottom corners, in front of everything.
+void PaintNearLeaves(Scene& scene);
 void PaintFence(Scene& scene, double foot, Color color);
 
 // About 200 units wide, standing on its flat underside.

@@ -57,6 +57,10 @@ Shape Bricks(Rect area, double width, double height) {
                    [&](Point p) { return Box(Rect::Around(p, width - 4, height - 4), 3); });
 }
 
+Shape Cobbles(Rect area, double width, double height) {
+  return Staggered(area, width, height, [&](Point p) { return Oval(p, width / 2 - 1, height / 2 - 0.5); });
+}
+
 Shape Speckles(Chance& chance, Rect area, double pitch, double radius) {
   return Staggered(area, pitch, pitch, [&](Point p) {
     const Point centre = p + Point{chance.Within(pitch / 2), chance.Within(pitch / 2)};

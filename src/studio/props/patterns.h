@@ -13,6 +13,7 @@ Shape Checks(Rect area, double width, double height);
 Shape Dots(Rect area, double pitch, double radius);
 Shape Diamonds(Rect area, double pitch, double radius);
 Shape Bricks(Rect area, double width, double height);
+Shape Cobbles(Rect area, double width, double height);
 Shape Speckles(Chance& chance, Rect area, double pitch, double radius);
 // A band with a row of half circles for its lower edge.
 Shape Scallops(Rect band, double pitch);

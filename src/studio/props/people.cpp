@@ -15,7 +15,7 @@ void DrawHead(const Site& head, Color skin) {
   enum Style { kShort, kLong, kBunches, kCurly, kCapped, kBun, kStyles };
   const int style = head.chance.Below(kStyles);
   const Color hair = head.chance.Pick(kHairs);
-  if (style == kLong) head.Solid(Box({-33, -30, 66, 66}, 26), hair);
+  if (style == kLong) head.Solid(Box({-36, -20, 19, 58}, 10).Add(Box({17, -20, 19, 58}, 10)).Add(Arch({-36, -33, 72, 40})), hair);
   if (style == kBunches) head.Solid(Circle({-32, -12}, 13).Add(Circle({32, -12}, 13)), hair);
   if (style == kBun) head.Solid(Circle({0, -34}, 13), hair);
   if (style == kCurly) {
@@ -32,7 +32,8 @@ void DrawHead(const Site& head, Color skin) {
                 .Close(),
             Lit(hair));
   if (style == kCapped) {
-    const Color cap = head.Accent();
+    head.scene.Depicts(U"🧢");
+const Color cap = head.Accent();
     head.Solid(Arch({-29, -35, 58, 22}), cap);
     head.Rod(Line({{-26, -13}, {40, -13}}), cap.Darker(0.1), 5);
   }
@@ -50,10 +51,16 @@ void DrawHead(const Site& head, Color skin) {
 
 void DrawLegs(const Site& site, Stance stance, Color color) {
   const Color shoes = site.Accent().Darker(0.15);
-  const bool kicks = stance == Stance::Dancing;
+  
   for (double side : {-1, 1}) {
-    const Point foot = kicks && side > 0 ? Point{30, -20} : Point{side * 12, -7};
-    const Point knee = kicks && side > 0 ? Point{34, -44} : Point{side * 11, -28};
+    Point knee{side * 11, -28}, foot{side * 12, -7};
+    if (stance == Stance::Seated) {
+      knee = {side * 10 + 30, -54};
+      foot = {side * 10 + 24, -20};
+    } else if (stance == Stance::Dancing && side > 0) {
+      knee = {34, -44};
+      foot = {30, -20};
+    }
     site.Rod(Shape().Move({side * 10, -52}).Bend(knee, foot), color, 14);
     site.Solid(Oval(foot + Point{side * 3, 2}, 12, 7), shoes);
   }
@@ -82,11 +89,9 @@ void DrawArms(const Site& site, Stance stance, Color sleeve, Color skin) {
 void DrawPerson(const Site& site, Stance stance, const Things& heads) {
   const Color skin = heads.emoji.empty() ? site.chance.Pick(kSkins) : kCream;
   const Color clothes = site.Accent();
-  const bool inDress = site.chance.Odds(0.4);
-  if (stance != Stance::Sitting) {
-    site.Shadow({0, -2}, 30, 8);
-    DrawLegs(site, stance, inDress ? skin : site.chance.Pick(kTrousers));
-  }
+  const bool inDress = stance != Stance::Seated && site.chance.Odds(0.4);
+  site.Shadow({0, -2}, 30, 8);
+  DrawLegs(site, stance, inDress ? skin : site.chance.Pick(kTrousers));
   DrawArms(site, stance, clothes, skin);
   const double hem = inDress ? -36 : -46, flare = inDress ? 33 : 23;
   const Shape body = Shape()

@@ -40,17 +40,16 @@ Piece Tree(Color leaves, const Things& inCrown) {
             site.Stroke(Line({{-5, -20}, {-4, -50}}).Add(Line({{6, -44}, {5, -76}})),
                         bark.Darker(0.2), 2);
             DrawFoliage(site, {-116, -286, 232, 196}, leaves);
-            site.Spread(inCrown, {-62, -214, 124, 92}, Pose::Hanging);
-          }};
+            site.Spread(inCrown, {-70, -218, 140, 100}, Pose::Hanging);
+}, kUpright, 96};
 }
 
 Piece Palm() {
-  return {
-      190, 310, [](const Site& site) {
+  return {210, 310, [](const Site& site) {
         constexpr int kRings = 9;
         site.scene.Depicts(U"🥥");
         site.Shadow({0, -2}, 66, 12);
-        const auto trunk = [](double up) { return Point{-26 + 40 * up * up, -8 - 236 * up}; };
+        const auto trunk = [](double up) { return Point{-12 + 26 * up * up, -8 - 236 * up}; };
         for (int i = 0; i < kRings; ++i) {
           site.Rod(Line({trunk(1.0 * i / kRings), trunk((i + 0.8) / kRings)}),
                    Color(0xb98450).Lighter(i % 2 * 0.14), 24 - i);
@@ -70,14 +69,14 @@ Piece Palm() {
         }
         for (Point nut : {Point{-11, 10}, {11, 11}, {0, 21}})
           crown.Solid(Circle(nut, 10), 0x7d5234);
-      }};
+}, kUpright, 180};
 }
 
 Piece Bush() {
   return {130, 76, [](const Site& site) {
             site.Shadow({0, -4}, 60, 9);
             DrawFoliage(site, {-62, -74, 124, 72}, site.palette.leaves);
-            const Color blossom = site.Accent().Lighter(0.3);
+            const Color blossom = site.chance.Pick({0xf78fb3, 0xffd84d, 0xfff0f0, 0xf2635f});
             for (int i = 0; i < 7; ++i) {
               const Point at{-45.0 + 15 * i, -38 + (i % 2 ? 1 : -1) * site.chance.Between(4, 20)};
               site.Stroke(Star(at, 5, 2), blossom, 4);
@@ -97,7 +96,7 @@ Piece GardenBed(const Things& crops) {
             site.Fill(Stripes({-133, -24, 266, 24}, 66, 0.03), site.palette.wood.Darker(0.25));
             site.Row(crops, {-120, -150, 240, 62});
             site.Row(crops, {-122, -90, 244, 58});
-          }};
+}, kFlat};
 }
 
 }  // namespace lookwell::studio

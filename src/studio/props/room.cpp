@@ -41,7 +41,7 @@ void PaintFloor(const Site& site, Rect floor, Color color, Flooring flooring) {
     }
   }
   site.Fill(Box({floor.x, floor.y, floor.w, std::min(floor.h, 130.0)}),
-            Vertical(kInk.Faded(0.22), kInk.Faded(0)));
+            Vertical(color.Darker(0.7).Faded(0.3), color.Faded(0)));
 }
 
 Room PaintRoom(const Site& site, Rect frame, double floorDepth, Color wall, Flooring flooring) {
@@ -52,7 +52,7 @@ Room PaintRoom(const Site& site, Rect frame, double floorDepth, Color wall, Floo
   PaintWallpaper(site, back, wall);
   PaintFloor(
       site, floor,
-      flooring == Flooring::Tiles ? site.Accent().Lighter(0.5) : site.palette.wood.Lighter(0.36),
+      flooring == Flooring::Tiles ? site.Accent().Lighter(0.5) : site.palette.wood.Mixed(0xffe6b8, site.chance.Between(0.45, 0.7)),
       flooring);
 
   const Rect panelling{back.x, back.Bottom() - kPanelHeight, back.w, kPanelHeight};
@@ -71,28 +71,38 @@ Room PaintRoom(const Site& site, Rect frame, double floorDepth, Color wall, Floo
     side.Fill(from(back.h - kPanelHeight, drop * 0.6), panel.Darker(0.2));
     side.Fill(from(back.h - 13, drop - 3), kCream.Darker(0.14));
   }
+  for (double x = frame.x + site.chance.Between(80, 400); x < frame.Right() - 300; x += 640) {
+    const Rect sunlight{x, floor.y + 30, 220, std::min(floor.h - 50, 300.0)};
+    const auto slanted = [&](Point p) { return Point{p.x + (p.y - sunlight.y) * 0.45, p.y}; };
+    for (int i = 0; i < 4; ++i) site.Fill(Box(sunlight.Cell(i % 2, 2, i / 2, 2).Inset(6)).Mapped(slanted), kLamplight.Lighter(0.6).Faded(0.25));
+  }
   return {back, {back.x - 10, floor.y + 40, back.w + 20, floor.h - 50}};
 }
 
 void FurnishWall(Scene& scene, Rect wall, const std::vector<Piece>& pieces,
                  const std::vector<Fitting>& fittings, double scale) {
-  constexpr double kStandOff = 22, kMinHeight = 72, kMaxHeight = 330, kMinWidth = 130;
+  constexpr double kStandOff = 22, kMinHeight = 68, kMaxHeight = 330, kMinWidth = 130, kMaxWidth = 380;
   const std::vector<Rect> taken =
       Ground(scene, {wall.x, wall.Bottom() + kStandOff, wall.w, 0}, scale, scale)
           .LineUp(pieces, wall.h + kStandOff - 8);
   size_t turn = 0;
   for (size_t i = 0; i < taken.size(); ++i) {
     Rect bare{taken[i].x, wall.y + 8, taken[i].w, taken[i].y - wall.y - 12};
-    // A narrow piece shares its fitting with the next one.
-    while (i + 1 < taken.size() &&
-           (bare.w < kMinWidth || (i + 2 == taken.size() && taken[i + 1].w < kMinWidth))) {
+    // A narrow piece shares its fitting with the next one, unless either reaches the ceiling.
+    const auto headroom = [&](size_t at) { return taken[at].y - wall.y - 12; };
+    while (bare.h >= kMinHeight * scale && i + 1 < taken.size() && headroom(i + 1) >= kMinHeight * scale &&
+           std::min(bare.w, taken[i + 1].w) < kMinWidth && bare.w < 2 * kMinWidth) {
       bare.w += taken[++i].w;
-      bare.h = std::min(bare.h, taken[i].y - wall.y - 12);
+      bare.h = std::min(bare.h, headroom(i));
     }
-    if (bare.h < kMinHeight * scale) continue;
-    const int rows = std::ceil(bare.h / kMaxHeight);
-    for (int row = rows - 1; row >= 0; --row) {
-      const Rect cell = bare.Cell(0, 1, row, rows).Inset(10, 3);
+    if (bare.h < kMinHeight * scale) {
+      if (bare.h > 24 && bare.w > kMinWidth) DrawBunting(Site(scene).At(bare.At(0, 0), 0.7), {10, 0}, {bare.w / 0.7 - 10, 0}, 14);
+      continue;
+    }
+    if (bare.w < 90) continue;
+    const int rows = std::ceil(bare.h / kMaxHeight), columns = std::ceil(bare.w / kMaxWidth);
+    for (int n = rows * columns - 1; n >= 0; --n) {
+      const Rect cell = bare.Cell(n % columns, columns, n / columns, rows).Inset(10, 3);
       fittings[turn++ % fittings.size()](Site(scene).At(cell.At(0, 0), scale),
                                          {0, 0, cell.w / scale, cell.h / scale});
     }

@@ -13,7 +13,7 @@ void DrawBoards(const Site& site, Rect front, Color color) {
 
 void DrawParasol(const Site& site, Color color) {
   constexpr int kPanels = 6;
-  constexpr double kReach = 100, kRim = -160, kTop = -216;
+  constexpr double kReach = 92, kRim = -76, kTop = -130;
   site.scene.Depicts(U"⛱");
   site.Rod(Line({{0, 0}, {0, kTop - 6}}), kCream, 5);
   const auto rib = [](int i) {
@@ -55,7 +55,8 @@ void DrawBlanket(const Site& site, const Things& onIt) {
       flat.Fill(laid(Box(area.Inset(7))), color.Lighter(0.25));
       flat.Fill(laid(Dots(area.Inset(18, 12), 31, 4)), kCream);
   }
-  flat.Spread(onIt, area.Inset(24, 20).Moved(0, 16), Pose::Lying);
+  flat.Row(onIt, {-94, -126, 204, 56}, Pose::Lying);
+flat.Row(onIt, {-110, -68, 204, 56}, Pose::Lying);
 }
 
 }  // namespace
@@ -80,7 +81,7 @@ Piece Stall(const Things& wares) {
         site.Fill(Box({-126, -240, 252, 170}), Vertical(color.Darker(0.3), color.Lighter(0.65)));
         site.Solid(Box({-126, -158, 150, 8}), wood);
         site.Row(wares, {-120, -217, 142, 60});
-        DrawPerson(site.At({72, -56}, 0.98), site.chance.Pick({Stance::Sitting, Stance::Waving}));
+        DrawPerson(site.At({72, -56}, 0.98), site.chance.Pick({Stance::Standing, Stance::Waving}));
         for (double x : {-128, 128}) site.Rod(Line({{x, -250}, {x, -4}}), wood, 8);
         site.Solid(Box({-138, -94, 276, 12}, 4), wood.Lighter(0.3));
         site.Row(wares, {-122, -148, 160, 55});
@@ -129,16 +130,16 @@ Piece Bench(const Things& onSeat) {
 }
 
 Piece Blanket(const Things& onIt) {
-  return {250, 130, [=](const Site& site) { DrawBlanket(site, onIt); }};
+  return {250, 130, [=](const Site& site) { DrawBlanket(site, onIt); }, kFlat};
 }
 
 Piece ShadedBlanket(const Things& onIt) {
-  return {280, 265, [=](const Site& site) {
-            DrawBlanket(site.At({14, 0}), onIt);
-            const Site pole = site.Standing({-104, -70}).At({}, 0.92);
-            pole.Shadow({60, -6}, 90, 26);
+  return {264, 220, [=](const Site& site) {
+            DrawBlanket(site.At({4, 0}), onIt);
+            const Site pole = site.Standing({-70, -112});
+            pole.Shadow({40, 6}, 84, 24);
             DrawParasol(pole, site.Accent());
-          }};
+          }, kFlat};
 }
 
 Piece Crate(const Things& inside) {

@@ -14,11 +14,12 @@ namespace lookwell::studio {
 // once, since only those can go on the list.
 class Dealer {
  public:
-  // `singleShare` of the families are kept to one appearance.
-  Dealer(EmojiFont& font, Chance chance, double singleShare);
+  // For a long list, more families are kept to one appearance, and more strictly.
+Dealer(EmojiFont& font, Chance chance, bool longList);
 
-  // Prefers objects of the colour `like`, when one is given. Nothing counts until `Count`.
-  char32_t Offer(const Things& things, std::optional<Color> like);
+  // Avoids the objects `nearby` and prefers those of the colour `like`. Nothing counts as dealt
+  // until `Count`.
+  char32_t Offer(const Things& things, std::u32string_view nearby, std::optional<Color> like);
   void Count(char32_t emoji) { ++families[FamilyOf(emoji)].appearances; }
   void Withhold(char32_t emoji) { families[FamilyOf(emoji)].withheld = true; }
   Color ColorOf(char32_t emoji);
@@ -35,6 +36,8 @@ class Dealer {
   EmojiFont& font;
   Chance chance;
   double singleShare;
+// A single family gives in only when the others have been seen this many times.
+double singleWeight;
   std::map<char32_t, Family> families;
   std::map<char32_t, Family*> familyOfEmoji;
   std::map<char32_t, Color> colors;

@@ -1,6 +1,6 @@
 #include "studio/scene/ground.h"
 
-#include "studio/scene/play_area.h"
+
 
 namespace lookwell::studio {
 
@@ -11,47 +11,61 @@ double Ground::ScaleAt(double y) const {
   return std::lerp(farScale, nearScale, area.h > 0 ? (y - area.y) / area.h : 0);
 }
 
-Rect Ground::RoomFor(const Piece& piece, Point foot) const {
-  return Rect::Standing(foot, piece.width * ScaleAt(foot.y), piece.height * ScaleAt(foot.y));
+std::array<Rect, 2> Ground::RoomFor(const Piece& piece, Point foot) const {
+  constexpr double kStemWidth = 64;
+  const double scale = ScaleAt(foot.y), stem = piece.stemHeight * scale;
+  return {Rect::Standing(foot - Point{0, stem}, piece.width * scale, piece.height * scale - stem),
+          Rect::Standing(foot, kStemWidth * scale, stem)};
 }
 
-int Ground::Grown(int count) const {
-  return std::lround(count * scene.bounds.w * scene.bounds.h / (kPlayArea.w * kPlayArea.h));
+bool Ground::Fits(const Piece& piece, Point foot) const {
+  constexpr double kMaxWidthOnPath = 150;
+  const double top = area.y + std::min(piece.height * (piece.flat ? 0.8 : 0.6), area.h * 0.7);
+  if (foot.y < top || !area.Inset(piece.width * 0.51 * ScaleAt(foot.y), 0).Contains(foot)) return false;
+  return std::ranges::all_of(RoomFor(piece, foot), [&](Rect room) { return scene.IsFree(room.Inset(-3, -5)) && (piece.width <= kMaxWidthOnPath || !scene.CrossesPath(room)); });
+}
+
+// Of a few free places, takes the one with the most room about it, which spreads pieces evenly.
+std::optional<Point> Ground::FindPlace(const Piece& piece) const {
+  constexpr int kTries = 900, kChoices = 4;
+  std::optional<Point> best;
+  double mostRoom = -1;
+  for (int i = 0, found = 0; i < kTries && found < kChoices; ++i) {
+    const Point foot{area.x + scene.chance.Between(0, area.w), area.y + scene.chance.Between(0, area.h)};
+    if (!Fits(piece, foot)) continue;
+    ++found;
+    const double room = scene.DistanceToOccupied(RoomFor(piece, foot)[0].Centre());
+    if (room > mostRoom) {
+      mostRoom = room;
+      best = foot;
+    }
+  }
+  return best;
 }
 
 void Ground::Place(const Piece& piece, Point foot) const {
-  scene.Occupy(RoomFor(piece, foot));
+  for (Rect room : RoomFor(piece, foot)) scene.Occupy(room);
   piece.build(Site(scene).Standing(foot, ScaleAt(foot.y)).Mirrored(scene.chance.Odds(0.5)));
 }
 
 void Ground::Arrange(const std::vector<Piece>& pieces, int rounds) const {
-  constexpr int kTries = 300;
-  for (int round = 0; round < Grown(rounds); ++round) {
+  constexpr double kNormalArea = 1280 * 1640;
+  const int grown = std::max(1L, std::lround(rounds * scene.bounds.w * scene.bounds.h / kNormalArea));
+  for (int round = 0; round < grown; ++round) {
     for (const Piece& piece : pieces) {
-      const Rect feet = area.Inset(piece.width * 0.46, 0);
-      for (int i = 0; i < kTries && feet.w > 0; ++i) {
-        const Point foot{feet.x + scene.chance.Between(0, feet.w),
-                         feet.y + scene.chance.Between(0, feet.h)};
-        const Rect room = RoomFor(piece, foot);
-        // What is tall may rise above the area, but most of it must be over its own ground.
-        if (foot.y - area.y < std::min(room.h * 0.6, area.h * 0.6)) continue;
-        if (!scene.IsFree(room.Inset(2, 6))) continue;
-        Place(piece, foot);
-        break;
-      }
+      if (const auto foot = FindPlace(piece)) Place(piece, *foot);
     }
   }
 }
 
-void Ground::Scatter(const Things& things, int count, Pose pose) const {
-  constexpr int kTries = 40;
-  constexpr double kElbowRoom = 5;
-  // Smaller objects leave room for more of them.
-  for (int n = Grown(count * (1 + 0.3 * scene.difficulty)); n > 0; --n) {
+void Ground::Scatter(const Things& things, double spacing, Pose pose) const {
+  constexpr int kTries = 60;
+  constexpr double kElbowRoom = 4;
+  for (int n = area.w / spacing * std::max(1.0, area.h / spacing); n > 0; --n) {
     for (int i = 0; i < kTries; ++i) {
       const Point foot{area.x + scene.chance.Between(30, area.w - 30),
                        area.y + scene.chance.Between(0, area.h)};
-      const double size = scene.ObjectSize() * ScaleAt(foot.y);
+      const double size = kObjectSize * ScaleAt(foot.y);
       if (!scene.HasRoomFor({.box = Rect::Standing(foot, size + 2 * kElbowRoom, size)})) continue;
       const Object object = scene.Offer(things, foot, size, 2 * size, pose);
       if (!scene.HasRoomFor(object)) continue;

@@ -3,6 +3,12 @@
 namespace lookwell::studio {
 namespace {
 
+constexpr double kNeighbourhood = 560;
+
+bool OverlapsAny(Rect area, const std::vector<Rect>& others) {
+  return std::ranges::any_of(others, [&](const Rect& other) { return other.Overlap(area) > 0; });
+}
+
 double MaxTiltRadians(Pose pose, double difficulty) {
   switch (pose) {
     case Pose::Standing: return 0.16 * difficulty;
@@ -14,13 +20,12 @@ double MaxTiltRadians(Pose pose, double difficulty) {
 }  // namespace
 
 Scene::Scene(EmojiFont& font, std::string_view seed, Rect bounds, double difficulty,
-             double singleShare)
+             bool longList)
     : bounds(bounds),
       difficulty(difficulty),
       chance(seed),
       palette(Palette::Choose(chance)),
-      dealer(font, Chance(std::string(seed) + " objects"), singleShare),
-      font(font) {}
+      dealer(font, Chance(std::string(seed) + " objects"), longList), font(font), longList(longList) {}
 
 Color Scene::Accent() {
   // Never the same twice running, so that neighbouring parts differ.
@@ -29,7 +34,7 @@ Color Scene::Accent() {
   return palette.accents[lastAccent];
 }
 
-double Scene::ObjectSize() const { return std::lerp(59, 50, difficulty); }
+
 
 void Scene::Add(Mark mark) {
   mark.order.sequence = nextSequence++;
@@ -42,7 +47,13 @@ Object Scene::Offer(const Things& things, Point foot, double size, double maxSiz
     const auto distance = [&](const Object& other) { return Length(other.box.At(0.5, 1) - foot); };
     like = dealer.ColorOf(std::ranges::min_element(objects, {}, distance)->emoji);
   }
-  const char32_t emoji = dealer.Offer(things, like);
+  std::u32string nearby;
+  for (const Object& other : objects) {
+    if (Rect::Around(foot, kNeighbourhood, kNeighbourhood).Contains(other.box.Centre())) nearby += other.emoji;
+  }
+  // A theme has too few objects of its own for a long list, so others stray in.
+  const bool strays = longList && (pose == Pose::Standing || pose == Pose::Lying) && chance.Odds(0.3);
+  const char32_t emoji = dealer.Offer(strays ? things + kToys + kOrnaments + kStationery + kAccessories + kTools + kInstruments : things, nearby, like);
   const Image& picture = font.Picture(emoji);
   const double side = std::min(maxSize, size * RelativeSize(emoji) * chance.Between(0.93, 1.07));
   const double scale = side / std::max(picture.Width(), picture.Height());
@@ -63,15 +74,26 @@ void Scene::Depicts(std::u32string_view emoji) {
   for (char32_t one : emoji) depictedFamilies.insert(FamilyOf(one));
 }
 
-bool Scene::IsFree(Rect area) const {
-  return std::ranges::none_of(occupied, [&](const Rect& taken) { return taken.Overlap(area) > 0; });
+bool Scene::IsFree(Rect area) const { return !OverlapsAny(area, occupied); }
+
+bool Scene::CrossesPath(Rect area) const { return OverlapsAny(area, paths); }
+
+double Scene::DistanceToOccupied(Point point) const {
+  double least = bounds.w;
+  for (const Rect& taken : occupied) {
+    const Point nearest{std::clamp(point.x, taken.x, taken.Right()), std::clamp(point.y, taken.y, taken.Bottom())};
+    least = std::min(least, Length(nearest - point));
+  }
+  return least;
 }
 
 bool Scene::HasRoomFor(const Object& object) const {
   const Rect box = object.box;
   for (const Rect& taken : occupied) {
     const bool inFront = box.Bottom() > taken.Bottom() + 8;
-    if (!inFront && taken.Overlap(box) > 0.12 * box.w * box.h) return false;
+    // With its foot at the top edge of a prop, it would seem to stand on it.
+if (taken.Inset(0, -8).Contains(box.At(0.5, 1))) return false;
+if (taken.Overlap(box) > (inFront ? 0.45 : 0.15) * box.w * box.h) return false;
   }
   return std::ranges::none_of(objects, [&](const Object& o) { return o.box.Overlap(box) > 0; });
 }

@@ -10,6 +10,9 @@
 
 namespace lookwell::studio {
 
+// The size of an ordinary object at full scale.
+inline constexpr double kObjectSize = 60;
+
 // How an object rests, which decides its shadow and how far it may tilt.
 enum class Pose { Standing, Lying, Floating, Hanging, Flying };
 
@@ -39,7 +42,7 @@ struct Object {
   Order order;
 };
 
-// A picture before it is painted: what a theme has drawn and put down, in canvas units.
+// A picture before it is painted: what a theme has drawn and put down, in units of its own.
 class Scene {
  public:
   // Depths below that of anything standing, whose depth is the y of its foot.
@@ -47,14 +50,12 @@ class Scene {
   static constexpr double kRugDepth = -2;
   static constexpr double kShadowDepth = -1;
 
-  // `difficulty` runs from 0 to 1; `singleShare` is the dealer's.
-  Scene(EmojiFont& font, std::string_view seed, Rect bounds, double difficulty, double singleShare);
+  // `difficulty` runs from 0 to 1; `longList` asks for more objects that appear only once.
+  Scene(EmojiFont& font, std::string_view seed, Rect bounds, double difficulty, bool longList);
 
   Color Accent();
-  // The size of an ordinary object at full scale.
-  double ObjectSize() const;
-
-  void Add(Mark mark);
+  
+void Add(Mark mark);
   // Chooses an object for the place and sizes it to no more than `maxSize`, but does not add it.
   Object Offer(const Things& things, Point foot, double size, double maxSize, Pose pose);
   void Add(Object object, double depth);
@@ -64,7 +65,11 @@ class Scene {
   // Keeps furniture and loose objects out of the area.
   void Occupy(Rect area) { occupied.push_back(area); }
   bool IsFree(Rect area) const;
-  // Whether a loose object there would be in sight and hide no other.
+  // Notes a stretch of path, which large pieces keep off.
+  void AddPath(Rect area) { paths.push_back(area); }
+  bool CrossesPath(Rect area) const;
+  double DistanceToOccupied(Point point) const;
+// Whether a loose object there would be in sight and hide no other.
   bool HasRoomFor(const Object& object) const;
 
   const Rect bounds;
@@ -78,7 +83,9 @@ class Scene {
 
  private:
   EmojiFont& font;
-  std::vector<Rect> occupied;
+bool longList;
+std::vector<Rect> occupied;
+std::vector<Rect> paths;
   int nextSequence = 0;
   int lastAccent = 0;
 };

@@ -62,7 +62,9 @@ void Site::Rod(const Shape& line, Color color, double width) const {
 }
 
 void Site::Shadow(Point centre, double rx, double ry) const {
-  const Site ground = AtDepth(Scene::kShadowDepth);
+  // What stands on another prop leaves the shadow to that one.
+if (depth > 0 && origin.y < depth - 15) return;
+const Site ground = AtDepth(Scene::kShadowDepth);
   ground.Fill(Oval(centre, rx + 7, ry + 4), kInk.Faded(0.07));
   ground.Fill(Oval(centre, rx, ry), kInk.Faded(0.12));
 }
@@ -72,15 +74,15 @@ void Site::Add(const Object& object) const {
 }
 
 void Site::Put(const Things& things, Point foot, Pose pose, double size) const {
-  const double ordinary = scene.ObjectSize();
-  Add(scene.Offer(things, ToScene(foot), (size ? size * 1.3 : ordinary) * scale,
-                  (size ? size : ordinary * 1.2) * scale, pose));
+  
+  Add(scene.Offer(things, ToScene(foot), (size ? size * 1.3 : kObjectSize) * scale,
+                  (size ? size : kObjectSize * 1.2) * scale, pose));
 }
 
 void Site::Row(const Things& things, Rect space, Pose pose) const {
   constexpr double kMinGap = 3, kSqueeze = 0.72;
   const Rect area = ToScene(space);
-  const double size = std::min(scene.ObjectSize() * scale, area.h);
+  const double size = std::min(kObjectSize * scale, area.h);
   const size_t first = scene.objects.size();
   double x = area.x;
   while (area.Right() - x >= size * kSqueeze) {
@@ -97,16 +99,16 @@ void Site::Row(const Things& things, Rect space, Pose pose) const {
 }
 
 void Site::Spread(const Things& things, Rect surface, Pose pose) const {
-  constexpr int kTries = 50;
+  constexpr int kTries = 80;
   const Rect area = ToScene(surface);
-  const double size = scene.ObjectSize() * scale;
+  const double size = kObjectSize * scale;
   std::vector<Point> feet;
   for (int i = 0; i < kTries; ++i) {
     const Point offset =
         Polar(chance.Between(0, 2 * kPi), 0.5 * std::pow(chance.Between(0, 1), 0.3));
     const Point foot = area.At(0.5 + offset.x, 0.5 + offset.y);
     const auto crowds = [&](Point other) {
-      return Length({foot.x - other.x, (foot.y - other.y) * 1.12}) < size;
+      return Length({foot.x - other.x, (foot.y - other.y) * 1.12}) < size * 0.96;
     };
     if (std::ranges::none_of(feet, crowds)) feet.push_back(foot);
   }

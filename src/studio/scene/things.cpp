@@ -7,91 +7,33 @@ namespace {
 
 // Families of near twins, with a space after each.
 constexpr std::u32string_view kFamilies =
-    U"🐕🐶🐩🦮🐺 🐈🐱 🐹🐁🐭 🐇🐰 🐥🐣 🐓🐔 🐖🐷 🐄🐮 "
-    U"🐒🐵 "
-    U"🧸🐻 "
-    U"🦆🪿🦢 "
-    U"🦖🦕 "
-    U"🐟🐠🐡 "
-    U"🐙🦑 "
-    U"🦞🦐🍤 "
+    U"🐕🐶🐩🦮🐺 🐈🐱 🐹🐁🐭 🐇🐰 🐥🐣 🐓🐔 🐖🐷 🐄🐮 🐒🐵 🧸🐻 🦆🪿🦢 🦖🦕 🐟🐠🐡 🐙🦑 🦞🦐🍤 "
     U"🐬🦈🐳 "
     U"🦦🦫 "
-    U"🦨🦡 🐑🐐🦙 🐜🪲 🦎🐊 🕊🦅 🎠🦄 🥚🪺 🍎🍏🍅 🍊🍑🥭 "
-    U"🥔🍠 "
-    U"🧄🧅 "
+    U"🦨🦡 🐑🐐🦙 🐜🪲 🦎🐊 🕊🦅 🎠🦄 🥚🪺 🍎🍏🍅 🍊🍑🥭 🥔🍠 🧄🧅 "
     U"🥒🫛 "
     U"🥦🥬 🍩🥯 🍰🎂 🍨🍧🍦 🥧🥮 🌮🌯 🍜🍲🥣 "
-    U"☕🍵 🥤🧋 🍯🫙 🌻🌼 🌺🌸🪷 🌷🌹 💐🪻 🌱🍀🪴 ⏰🕰⏲⌚ "
-    U"🔔🛎 "
-    U"🕯🪔 "
-    U"📷🎥 "
-    U"📚📕📒📖 "
-    U"✏🖍🖌 "
+    U"☕🍵 🥤🧋 🍯🫙 🌻🌼 🌺🌸🪷 🌷🌹 💐🪻 🌱🍀🪴🌿 ⏰🕰⏲⌚ 🔔🛎 🕯🪔 📷🎥 📚📕📒📖 ✏🖍🖌 "
     U"📏📐 "
     U"🔑🗝 🕶👓 "
-    U"👕👔🎽 👖🩳 👗👘 👜👛💼🧳 👟👞🥾 ⛸🛼 ⚽🏐⚾ 🎾🏸 "
-    U"🎸🪕🎻 "
-    U"🎺📯 "
-    U"🥁🪘 "
-    U"🎮🕹 "
-    U"🔨🪓 "
+    U"👕👔🎽 👖🩳 👗👘 👜👛💼🧳 👟👞🥾 ⛸🛼 ⚽🏐⚾ 🎾🏸 🎸🪕🎻 🎺📯 🥁🪘 🎮🕹 🔨🪓 "
     U"🚗🚕🚙🚓🏎 "
     U"🛵🏍 🚲🛴 🚤🛥🚢 "
-    U"🛶🚣 🎈🪀 ⭐🌟 ☂🌂⛱ 🏠🏡 🌳🌲 🔮🪩 "
-    U"😀😄😆😂😉😊😍😘😋😜🤩😎🤓😮😴🥰🤗🤔😇🥳🤠🧐🥸"
-    U"😲"
-    U"🤭"
+    U"🛶🚣 🎈🪀 ⭐🌟 ☂🌂⛱ 🏠🏡🛖 🎪⛺ 🐅🐯 🌳🌲 🔮🪩 "
+    U"😀😄😆😂😉😊😍😘😋😜🤩😎🤓😮😴🥰🤗🤔😇🥳🤠🧐🥸😲🤭"
     U"🌞"
     U" ";
 
 constexpr std::u32string_view kLarge =
-    U"🎸🎻🪕🎷🥁🪘🪗🧹🧳🛴🚲🛹🛒🐈🐕🐩🦮🦚🦢🪿🦃🐓🐑"
-    U"🐐"
-    U"🐖"
-    U"🐄"
-    U"🦙"
-    U"🦩"
-    U"🦭"
-    U"🐬"
-    U"🐳"
-    U"🦈"
-    U"⛵"
-    U"🚤"
+    U"🎸🎻🪕🎷🥁🪘🪗🧹🧳🛴🚲🛹🛒🐈🐕🐩🦮🦚🦢🪿🦃🐓🐑🐐🐖🐄🦙🦩🦭🐬🐳🦈⛵🚤"
     U"🛶"
     U"🛥🚣🏄🚢🪂🛩🚁🔭🪴🌻📺💻⚓🧺";
 constexpr std::u32string_view kSmall =
-    U"🍓🫐🍒🥜🌰🧄🍬🍪🎲📎📌🔑💍💄⌚⚾🐞🐜🪲🐝🐌🐛💎"
-    U"🧂"
-    U"🍋"
-    U"🍎"
-    U"🍊"
-    U"🍅"
-    U"🍑"
-    U"🥝"
-    U"🪀"
-    U"⭐"
-    U"🧭"
-    U"💿"
+    U"🍓🫐🍒🥜🌰🧄🍬🍪🎲📎📌🔑💍💄⌚⚾🐞🐜🪲🐝🐌🐛💎🧂🍋🍎🍊🍅🍑🥝🪀⭐🧭💿"
     U"🔒"
     U"🍀";
 constexpr std::u32string_view kFacingSideways =
-    U"🐕🐩🦮🐈🐁🐿🦔🦨🦡🦫🦆🦢🪿🐓🐑🐐🐖🐄🦙🦩🐌🐢🐟"
-    U"🐠"
-    U"🐡"
-    U"🐬"
-    U"🐳"
-    U"🦈"
-    U"🐝"
-    U"🕊"
-    U"🦅"
-    U"⛵"
-    U"🚤"
-    U"🛶"
-    U"🛥"
-    U"🚣"
-    U"🏄"
-    U"🚲"
+    U"🐕🐩🦮🐈🐁🐿🦔🦨🦡🦫🦆🦢🪿🐓🐑🐐🐖🐄🦙🦩🐌🐢🐟🐠🐡🐬🐳🦈🐝🕊🦅⛵🚤🛶🛥🚣🏄🚲"
     U"🛴"
     U"🚁";
 
@@ -106,7 +48,7 @@ char32_t FamilyOf(char32_t emoji) {
 }
 
 double RelativeSize(char32_t emoji) {
-  return Lists(kLarge, emoji) ? 1.4 : Lists(kSmall, emoji) ? 0.82 : 1;
+  return Lists(kLarge, emoji) ? 1.35 : Lists(kSmall, emoji) ? 0.86 : 1;
 }
 
 bool MayMirror(char32_t emoji) { return Lists(kFacingSideways, emoji); }

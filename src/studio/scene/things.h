@@ -32,22 +32,11 @@ inline constexpr Kind kMeals{
 inline constexpr Kind kDrinks{U"☕🍵🧃🥤🧋🥛🍹🧉🫖🍶"};
 inline constexpr Kind kPantry{U"🍯🫙🥫🧂🧈🫖🥣🏺🧺🥡⚖⏲"};
 inline constexpr Kind kToys{
-    U"🧸🪆🎲🧩🪀🚂🚗🚒🚜🚁🚀🤖🦖🦕🎠🪅🥁⛵🎁🎮🕹🛸🐘"
-    U"🦒"
-    U"🐧"
-    U"🦓"
-    U"🐊"
-    U"🦩"
-    U"🏎"
-    U"🎪"
-    U"♟"
+    U"🧸🪆🎲🧩🪀🚂🚗🚒🚜🚁🚀🤖🦖🦕🎠🪅🥁⛵🎁🎮🕹🛸🐘🦒🐧🐊🦩🏎🎪♟"
     U"🦘"
     U"🐒"};
 inline constexpr Kind kOrnaments{
-    U"⏰🕰⏳🏆🔮🕯🏺📻📷☎🌵🪴🗿🐚💎👑🔔🪔🔬🔭🗽🦉🗼🛎"
-    U"💐"
-    U"📺"
-    U"🎥"
+    U"⏰🕰⏳🏆🔮🕯🏺📻📷☎🌵🪴🗿🐚💎👑🔔🪔🔬🔭🗽🦉🗼🛎💐📺🎥"
     U"⚗"
     U"🏮"};
 inline constexpr Kind kStationery{
@@ -58,9 +47,10 @@ inline constexpr Kind kAccessories{
 inline constexpr Kind kShoes{U"👟👠👢🥾🩰🩴⛸🛼👞"};
 inline constexpr Kind kSports{U"⚽🏀🏈⚾🎾🏐🥏🏓🏸🥊🛹🎳🪃"};
 inline constexpr Kind kInstruments{U"🎸🎻🎷🎺🥁🪘🪗🪕🪇🪈🎤📯"};
+inline constexpr Kind kBallGames{U"⚽🏀🏈⚾🎾🏐🥏🏓🏸🪃"};
 inline constexpr Kind kTools{U"🔨🔧🪛🪚🧰🪣🧹🪓🧽🧵🧶🔦🔒📦"};
 inline constexpr Kind kParty{U"🎁🎉🪅🎭🎩👑🪄🏆📣🎟🪭💐🎀📷🥇"};
-inline constexpr Kind kFlowers{U"🌷🌹🌻🌼🪻🌺🌱🍀🍄"};
+inline constexpr Kind kFlowers{U"🌷🌹🌻🌼🪻🌺🌱🍀🍄🌸🌾🌿"};
 inline constexpr Kind kCrawlers{U"🐌🐞🐛🐜🪲🦗🦎🐢"};
 inline constexpr Kind kWildlife{U"🐿🦔🦨🦡🦫🐁🐈🦆🦚"};
 inline constexpr Kind kFarmAnimals{U"🐓🐥🐣🐑🐐🐖🐄🪿🦃🦙"};
@@ -77,9 +67,7 @@ inline constexpr Kind kSmileys{
     U"😲"
     U"🤭"};
 inline constexpr Kind kMasks{
-    U"🤡👽🤖👹😈🥶🎃🐶🐱🐭🐰🦊🐻🐼🐨🐯🦁🐮🐷🐸🐵🐔🦄"
-    U"🐺"
-    U"🦝"
+    U"🤡👽🤖👹😈🥶🎃🐶🐱🐭🐰🦊🐻🐼🐨🐯🦁🐮🐷🐸🐵🐔🦄🐺🦝"
     U"🐲"
     U"🌞"};
 

@@ -1,4 +1,5 @@
 #include "studio/props/buildings.h"
+#include "studio/props/garden.h"
 #include "studio/props/landscape.h"
 #include "studio/props/patterns.h"
 #include "studio/props/people.h"
@@ -59,6 +60,40 @@ void PaintSand(Scene& scene, Rect beach) {
   site.Fill(Speckles(scene.chance, beach.Inset(0, 30).Moved(0, 40), 30, 2.4), sand.Darker(0.16));
 }
 
+void PaintBoardwalk(Scene& scene, Rect walk) {
+  const Site site(scene);
+  site.Fill(Box(walk.Moved(0, -6)), kInk.Faded(0.1));
+  site.Solid(Box(walk.Inset(-4, 0)), scene.palette.wood.Lighter(0.25));
+  site.Fill(Stripes(walk, 30, 0.07), scene.palette.wood.Darker(0.1));
+}
+
+Piece RockPool() {
+  return {250, 130, [](const Site& site) {
+            const Site flat = site.Flat();
+            const Rect pool{-108, -112, 216, 98};
+            flat.Fill(Oval(pool), Vertical(0x3fc0d6, 0xa5f0e6));
+            for (double angle = -kPi; angle < kPi - 0.2; angle += site.chance.Between(0.3, 0.45)) {
+              const Point rim = pool.At(0.5 + std::cos(angle) / 2, 0.5 + std::sin(angle) / 2);
+              flat.Solid(Blob(site.chance, Rect::Around(rim, site.chance.Between(28, 46), 24), 0.07), kStone.Darker(site.chance.Between(0, 0.2)));
+            }
+            flat.Row(U"🦀🦞🐚🦪🪸⭐🐙🐠🪼", {-86, -98, 172, 54}, Pose::Floating);
+          }, kFlat};
+}
+
+Piece Rowboat() {
+  return {250, 116, [](const Site& site) {
+            site.scene.Depicts(U"🛶");
+            const Color color = site.Accent();
+            const Shape hull = Shape().Move({-120, -72}).Bend({0, -36}, {122, -80}).Bend({108, 0}, {60, 0}).Line({-76, 0}).Bend({-114, -4}, {-120, -72}).Close();
+            site.Shadow({0, -2}, 108, 10);
+            site.Solid(Shape().Move({-120, -72}).Bend({0, -104}, {122, -80}).Bend({0, -10}, {-120, -72}).Close(), site.palette.wood.Darker(0.15));
+            site.Row(U"🎣⚓🪣🧺🐈🧰🏮🥾🐟🔦🗺", {-92, -116, 184, 58});
+            site.Solid(hull, color);
+            site.Within(hull).Stroke(Shape().Move({-124, -48}).Bend({0, -12}, {126, -56}), kCream, 9);
+            site.Rod(Shape().Move({-120, -72}).Bend({0, -36}, {122, -80}), site.palette.wood.Lighter(0.3), 5);
+          }};
+}
+
 Piece Pier(double length) {
   return {length, 150, [=](const Site& site) {
             const Color wood = site.palette.wood;
@@ -70,7 +105,7 @@ Piece Pier(double length) {
             site.Solid(Box(deck.Moved(0, 9), 3), wood.Darker(0.1));
             site.Solid(Box(deck, 3), wood.Lighter(0.35));
             site.Fill(Stripes(deck, 20, 0.08), wood.Darker(0.1));
-            site.Row(U"🎣🪣⚓🦩🐈🧺🔭🧰🐧🚲🛢🧳📦🏮",
+            site.Row(U"🎣🪣⚓🦩🐈🧺🔭🧰🐧🚲🧳📦🏮",
                      {deck.x + 6, -126, length - 12, 72});
           }};
 }
@@ -124,7 +159,7 @@ Piece BeachHut() {
   return Hut(136, 200, [](const Site& site) {
     site.Solid(Box({-41, -72, 82, 5}), kCream);
     site.Put(U"🩱🩳👒🤿🧴🕶📻", {0, -72}, Pose::Standing, 52);
-    site.Put(kSports + U"🪣🧺🩴", {0, -2});
+    site.Put(kBallGames + U"🪣🧺🩴", {0, -2});
   });
 }
 
@@ -133,34 +168,42 @@ Piece BeachHut() {
 void StageBeach(Scene& scene) {
   Chance& chance = scene.chance;
   const double width = scene.bounds.w, height = scene.bounds.h;
-  const double horizon = height * chance.Between(0.14, 0.19),
-               shore = height * chance.Between(0.4, 0.48);
+  const double horizon = height * chance.Between(0.11, 0.14),
+               shore = height * chance.Between(0.33, 0.42);
   PaintSky(scene, horizon);
   PaintSea(scene, {0, horizon, width, shore - horizon});
   DrawLighthouseIsland(
       Site(scene).At({width * chance.Between(0.15, 0.85), horizon + 8}).Mirrored(chance.Odds(0.5)));
   PaintSand(scene, {0, shore, width, height - shore});
 
-  const Things picnic = kFruit + kDrinks + U"🥪🍕🌭🍩🧺";
-  const Things belongings =
-      U"👒🕶🧴🩴📻📷📖🎧🧢👜🎒📱🧸🪭🎸🎲🔑⌚🪇🩱🧦";
-  const Ground sand(scene, {0, shore + 60, width, height - shore - 72}, 0.86, 1.04);
-  sand.Arrange({Stall(kSweets + kDrinks + U"🍍🍉🥥🍟🍔"), ShadedBlanket(belongings),
-                Palm(), ShadedBlanket(picnic)});
-  sand.Arrange({chance.Pick({BeachHut(), Handcart(kSweets)}), Sandcastle(), Blanket(belongings),
-                Blanket(picnic), chance.Pick({BeachHut(), Surfboards(), Palm()}),
-                Carrier(U"🍦🐚🪁🏐🦀🍉"), Person(Stance::Waving)});
-  sand.Arrange({Blanket(belongings + picnic), Person(Stance::Cheering)});
-  sand.Scatter(kShoreFinds + kSports + U"🐕🐢🦩🐌🚜🦖🌺🏺👑🧭", 52);
+  const Things picnic = kFruit + kDrinks + U"🥪🍕🌭🍩🧺🥨🧀🥖🍪";
+  const Things belongings = U"👒🕶🧴🩴📻📷📖🎧🧢👜🎒📱🧸🪭🎸🎲🔑⌚🪇🩱🧦🧩🪀🪮💄🩳🪁🔭";
+  const Things refreshments = kSweets + kDrinks + U"🍍🍉🍟🍔🌮🌽";
+  double sandEnd = height - 12;
+  if (chance.Odds(0.5)) {
+    const Rect promenade{0, height - 96, width, 96};
+    PaintBoardwalk(scene, promenade);
+    Ground(scene, {0, height - 26, width, 0}).LineUp({Handcart(refreshments), Bench(belongings), BeachHut(), Carrier(U"🍦🪁🏐"), BeachHut(), Crate(kFruit), Barrel(kShoreFinds), Bench(picnic), BeachHut(), Handcart(kToys)});
+    sandEnd = promenade.y - 10;
+  } else {
+    PaintNearLeaves(scene);
+  }
+  const Ground sand(scene, {0, shore + 56, width, sandEnd - shore - 56}, 0.88, 1);
+  sand.Arrange({Stall(refreshments), ShadedBlanket(belongings), Palm(), ShadedBlanket(picnic), Sandcastle()});
+  std::vector<Piece> extras{BeachHut(), Rowboat(), Blanket(belongings), Surfboards(), RockPool(), Blanket(picnic), Palm(), WashingLine(U"🩱🩳👕👗🧦👒🤿🐟"), ShadedBlanket(kToys)};
+  chance.Shuffle(extras);
+  sand.Arrange(extras);
+  sand.Arrange({Carrier(U"🍦🐚🪁🏐🦀🍉"), Deckchair(belongings), Person(Stance::Waving), Deckchair(belongings), Crate(kShoreFinds), Person(Stance::Cheering), Barrel(U"🦜🐈🏮🦀")});
+  sand.Scatter(kShoreFinds + kBallGames + U"🐕🐢🦩🐌🌺🏺🧭🪙🪨🦜🌵🍾🧢🕶🥤", 155);
 
-  const Ground sea(scene, {0, horizon + 62, width, shore - horizon - 104}, 0.72, 0.95);
+  const Ground sea(scene, {0, horizon + 62, width, shore - horizon - 104}, 0.78, 0.98);
   const double pier = chance.Between(300, 460);
   if (chance.Odds(0.75))
     sea.Place(Pier(pier),
-              {chance.Pick({pier * 0.42, width - pier * 0.42}), shore - chance.Between(60, 110)});
+              {chance.Pick({pier / 2 - 4, width - pier / 2 + 4}), shore - chance.Between(60, 110)});
   sea.Arrange({Swimmer()}, 3);
-  sea.Scatter(kSeaLife + kBoats + U"🦆🦢🧜", 34, Pose::Floating);
-  Ground(scene, {0, 70, width, horizon - 110}, 0.85, 0.75).Scatter(kFliers, 8, Pose::Flying);
+  sea.Scatter(kSeaLife + kBoats + U"🦆🦢🧜🏊🤽🏐🦩🥥"  , 100, Pose::Floating);
+  Ground(scene, {0, 70, width, horizon - 110}, 0.85, 0.75).Scatter(kFliers, 160, Pose::Flying);
 }
 
 }  // namespace lookwell::studio

@@ -1,5 +1,6 @@
 #include "studio/props/animals.h"
 #include "studio/props/furniture.h"
+#include "studio/props/garden.h"
 #include "studio/props/landscape.h"
 #include "studio/props/patterns.h"
 #include "studio/props/plants.h"
@@ -11,8 +12,8 @@ namespace lookwell::studio {
 namespace {
 
 constexpr Color kSoils[] = {0x8f5c3c, 0x84523e, 0x9a6840};
-constexpr double kScale = 0.88;
-constexpr double kFloorDepth = 62;
+constexpr double kScale = 0.9;
+constexpr double kFloorDepth = 70;
 
 Piece Wheel() {
   return {180, 190, [](const Site& site) {
@@ -61,13 +62,15 @@ std::vector<Chamber> Chambers() {
   };
 }
 
-void DrawLadder(const Site& site, double x, double top, double bottom, Color soil) {
-  const Rect shaft{x - 30, top, 60, bottom - top};
-  site.Fill(Box(shaft), soil.Darker(0.4));
-  const Rect ladder = shaft.Inset(14, 0);
-  site.Solid(Bands(ladder, 17, 0.28), site.palette.wood.Lighter(0.3));
-  site.Rod(Line({ladder.At(0, 0), ladder.At(0, 1)}).Add(Line({ladder.At(1, 0), ladder.At(1, 1)})),
-           site.palette.wood.Lighter(0.3), 4);
+// Leads up through the ceiling, which is `height` above its foot.
+Piece Ladder(double height, Color soil) {
+  return {56, height - 30, [=](const Site& site) {
+            const Rect ladder = Rect::Standing({}, 34, height + 44);
+            const Color wood = site.palette.wood.Lighter(0.2);
+            site.Fill(Box({-30, ladder.y, 60, 56}, 8), soil.Darker(0.55));
+            site.Solid(Bands(ladder, 22, 0.22), wood);
+            site.Rod(Line({ladder.At(0, 0), ladder.At(0, 1)}).Add(Line({ladder.At(1, 0), ladder.At(1, 1)})), wood, 4);
+          }};
 }
 
 void StageChamber(Scene& scene, Rect frame, const Chamber& chamber, Color soil) {
@@ -96,12 +99,14 @@ void StageChamber(Scene& scene, Rect frame, const Chamber& chamber, Color soil) 
 
   std::vector<Piece> pieces = chamber.pieces;
   pieces.insert(pieces.begin() + 1, Hamster());
-  pieces.push_back(Hamster());
-  FurnishWall(scene, {wall.x + 10, frame.y + 6, wall.w - 20, wall.Bottom() - frame.y - 12}, pieces,
+  if (frame.w > 420) pieces.insert(pieces.begin() + 2, Ladder((wall.h + 10) / kScale, soil));
+  pieces.insert(pieces.end(), {Hamster(), SideTable(chamber.onWalls), FloorLamp()});
+  
+  FurnishWall(scene, {wall.x + 12, frame.y + 4, wall.w - 24, wall.Bottom() - frame.y - 10}, pieces,
               {Shelves(chamber.onWalls), Shelves(chamber.onWalls), Pictures(kFlowers + kCrawlers)},
               kScale);
   Ground(scene, {floor.x + 8, floor.Bottom() - 14, floor.w - 16, 6}, kScale, kScale)
-      .Scatter(chamber.onFloor, frame.w / 95 / std::pow(scene.bounds.w / 1080, 2) + 0.5);
+      .Scatter(chamber.onFloor, 84);
 }
 
 }  // namespace
@@ -110,7 +115,7 @@ void StageChamber(Scene& scene, Rect frame, const Chamber& chamber, Color soil) 
 void StageBurrow(Scene& scene) {
   Chance& chance = scene.chance;
   const Site site(scene);
-  const double width = scene.bounds.w, surface = chance.Between(200, 230);
+  const double width = scene.bounds.w, surface = chance.Between(185, 210);
   const Color soil = chance.Pick(kSoils);
   PaintSky(scene, surface - 40);
   PaintHills(scene, surface - 44, 56);
@@ -124,19 +129,17 @@ void StageBurrow(Scene& scene) {
   std::vector<Chamber> chambers = Chambers();
   chance.Shuffle(chambers);
   const Rect dug{8, surface + 24, width - 16, earth.h - 28};
-  const int rows = std::lround(dug.h / 290);
+  const int rows = std::lround(dug.h / 345);
   std::vector<Rect> frames;
   for (int row = 0; row < rows; ++row) {
     const Rect storey = dug.Cell(0, 1, row, rows);
-    const int count = std::lround(width / 520) + chance.Odds(0.3);
+    const int count = std::lround(width / 580) + chance.Odds(0.3);
     site.Fill(Box({100, storey.Bottom() - 100, width - 200, 76}), soil.Darker(0.45));
     double left = storey.x;
     for (int i = 1; i <= count; ++i) {
       const double right =
           storey.x + storey.w * (i + (i < count ? chance.Within(0.5 / count) : 0)) / count;
       frames.push_back(Rect{left, storey.y, right - left, storey.h}.Inset(14, 17));
-      DrawLadder(site, frames.back().At(chance.Between(0.25, 0.75), 0).x, storey.y - 18,
-                 storey.y + 24, soil);
       left = right;
     }
   }
@@ -144,9 +147,9 @@ void StageBurrow(Scene& scene) {
     StageChamber(scene, frames[i], chambers[i % chambers.size()], soil);
 
   const Ground meadow(scene, {0, surface - 30, width, 22}, kScale, kScale);
-  meadow.Arrange({Hamster(), Bush(), Hamster(), Crate(kVegetables)});
-  meadow.Scatter(kFlowers + kCrawlers + U"🦔🐿", 10);
-  Ground(scene, {0, 60, width, 40}, 0.8, 0.8).Scatter(kFliers, 5, Pose::Flying);
+  meadow.Arrange({Wheelbarrow(kVegetables), Hamster(), Bush(), Hamster()});
+  meadow.Scatter(kFlowers + kCrawlers + U"🦔🐿", 100);
+  Ground(scene, {0, 60, width, 40}, 0.8, 0.8).Scatter(kFliers, 200, Pose::Flying);
 }
 
 }  // namespace lookwell::studio

@@ -41,15 +41,56 @@ void StageTier(Scene& scene, Rect tier, Rect gap, Color color) {
       continue;
     }
     const Stance stance =
-        scene.chance.Pick({Stance::Sitting, Stance::Sitting, Stance::Waving, Stance::Cheering});
+        scene.chance.Pick({Stance::Standing, Stance::Standing, Stance::Waving, Stance::Cheering});
     DrawPerson(row.At({x, ledge + 50}, 0.86).Within(Box({-80, -200, 160, 150})), stance,
-               scene.chance.Odds(0.3) ? kMasks : kSmileys);
+               scene.chance.Odds(0.36) ? kMasks : kSmileys);
   }
   const Rect parapet{-4, ledge, tier.w + 8, 26};
   row.Solid(Box(parapet), color);
   row.Fill(Scallops({parapet.x, ledge, parapet.w, 9}, 24), kCream);
   row.Solid(Box({parapet.x, ledge - 3, parapet.w, 7}), kGold);
   for (double x : places) row.Put(snacks, {x, ledge - 2});
+}
+
+Piece Cannon() {
+  return {230, 210, [](const Site& site) {
+            const Color color = site.Accent();
+            const Site barrel = site.At({-24, -58});
+            const auto aimed = [](const Shape& shape) { return shape.Turned({}, -0.62); };
+            site.Shadow({-10, -2}, 96, 11);
+            barrel.Solid(aimed(Box({-74, -36, 176, 72}, 30)), color);
+            for (double x : {-34, 50}) barrel.Fill(aimed(Star({x, 0}, 17, 8)), kCream);
+            barrel.Solid(aimed(Box({86, -42, 22, 84}, 9)), kGold);
+            barrel.Put(kMasks, {106, -52}, Pose::Hanging, 66);
+            site.Solid(Circle({-22, -38}, 38), kGold);
+            site.Solid(Star({-22, -38}, 30, 13, 8), color.Darker(0.25));
+          }};
+}
+
+Piece Hoop(const Things& jumpers) {
+  return {150, 210, [=](const Site& site) {
+            const Point middle{0, -134};
+            site.Shadow({0, -4}, 36, 8);
+            site.Rod(Line({{0, -6}, {0, -80}}), kIron, 6);
+            site.Solid(Oval({0, -6}, 30, 8), site.Accent());
+            for (double a = 0; a < 2 * kPi - 0.1; a += kPi / 8) {
+              const Point root = middle + Polar(a, 54);
+              site.Fill(Leaf(root, root + Polar(a, 18) - Point{0, 14}, 14), Vertical(0xff6a30, 0xffc030));
+            }
+            site.Rod(Circle(middle, 54), kGold, 7);
+            site.Put(jumpers, middle + Point{0, 34}, Pose::Flying, 74);
+          }};
+}
+
+Piece BallBalancer() {
+  return {110, 250, [](const Site& site) {
+            const Shape ball = Circle({0, -46}, 46);
+            site.Solid(ball, site.Accent());
+            site.Within(ball).Fill(Box({-46, -62, 92, 32}), kCream);
+            site.Fill(Star({0, -45}, 14, 6), site.Accent());
+            site.Shadow({0, -2}, 40, 8);
+            DrawPerson(site.At({0, -88}), Stance::Dancing, kMasks);
+          }};
 }
 
 Piece Juggler() {
@@ -81,29 +122,31 @@ void StageCircus(Scene& scene) {
   gate.Fill(Box(entrance), Vertical(kInk, canvas.Darker(0.4)));
   DrawPerson(gate.At(entrance.At(0.5, 1) - Point{0, 4}), Stance::Cheering, kMasks);
   DrawCurtains(gate, entrance, 0xd6384f);
+gate.Rod(Line({entrance.At(0, 1), entrance.At(0, 0), entrance.At(1, 0), entrance.At(1, 1)}), kGold, 9);
   scene.Occupy(stand.Inset(0, 16));
 
   const Rect floor{0, stand.Bottom(), width, scene.bounds.h - stand.Bottom()};
-  const Rect ring = floor.Inset(24, 40).Moved(0, -6);
-  site.Fill(Box(floor), Lit(seats.Darker(0.3)));
-  site.Rod(Oval(ring.Moved(0, 12)), canvas.Darker(0.2), 26);
-  site.Fill(Oval(ring), Vertical(0xecc587, 0xf9e3b0));
-  site.Fill(Star(ring.Centre(), ring.w * 0.3, ring.w * 0.13, 8).Mapped([&](Point p) {
-    return Point{p.x, std::lerp(ring.Centre().y, p.y, ring.h / ring.w)};
-  }),
-            canvas.Faded(0.25));
+  // The ring is wider than the picture and runs out of it at the front.
+  const Rect ring{-width * 0.35, floor.y + 30, width * 1.7, floor.h * 1.2};
+  site.Fill(Box(floor), seats.Darker(0.4));
+  site.Fill(Oval(ring), Vertical(0xf0c47e, 0xfdeec6));
+  const Point middle = floor.At(0.5, 0.58);
+  const auto flattened = [&](Point p) { return Point{p.x, std::lerp(middle.y, p.y, floor.h / width)}; };
+  site.Stroke(Circle(middle, width * 0.36).Mapped(flattened), kCream.Faded(0.7), 10);
+  site.Fill(Star(middle, width * 0.34, width * 0.15, 8).Mapped(flattened), Color(0xf2884b).Faded(0.35));
+  site.Rod(Oval(ring.Moved(0, 14)), canvas.Darker(0.2), 26);
   site.Rod(Oval(ring), canvas, 24);
-  for (double a = 0; a < 2 * kPi - 0.1; a += kPi / 18)
-    site.Fill(Circle(ring.At(0.5 + std::cos(a) / 2, 0.5 + std::sin(a) / 2), 6), kCream);
+  for (double a = kPi; a < 2 * kPi; a += kPi / 36) site.Fill(Star(ring.At(0.5 + std::cos(a) / 2, 0.5 + std::sin(a) / 2), 8, 4), kCream);
   DrawConfetti(site, floor.Inset(0, 50).Moved(0, 50));
 
-  const Things animals = U"🐘🦭🐒🐩🦒🦓🐧🦩🦘🐅🐪🦜";
-  const Ground sawdust(scene, {0, floor.y + 60, width, floor.h - 72}, 0.9, 1.02);
-  sawdust.Arrange({chance.Pick({Stall(kMasks), Handcart(kSweets)}), Juggler(),
-                   Chest(kParty + kAccessories), Trolley(kInstruments), Pedestal(animals),
+  const Things animals = U"🐘🦭🐒🐩🦒🐎🐧🦩🦘🐅🐪🦜";
+  const Ground sawdust(scene, {0, floor.y + 130, width, floor.h - 142}, 0.9, 1.02);
+  sawdust.Place(Juggler(), middle + Point{0, 40});
+  sawdust.Place(chance.Pick({Stall(kMasks), Stall(kSweets + kDrinks)}), {chance.Pick({160.0, width - 160}), floor.y + chance.Between(300, floor.h - 20)});
+  sawdust.Arrange({ Cannon(), Hoop(animals), BallBalancer(), Chest(kParty + kAccessories), Trolley(kInstruments), LongTable(290, kToys + kOrnaments), Pedestal(animals),
                    Person(Stance::Dancing, kMasks), Pedestal(animals), BalloonSeller(),
-                   Pedestal(animals), Person(Stance::Waving, kSmileys)});
-  sawdust.Scatter(kParty + kSports + kInstruments + kShoes + animals + U"🚲🪣🧳", 34);
+                   Pedestal(animals), Person(Stance::Waving, kSmileys), Juggler(), Crate(kSports), Pedestal(animals), SideTable(kParty), Person(Stance::Cheering, kSmileys)});
+  sawdust.Scatter(kParty + kSports + kInstruments + kShoes + animals + U"🚲🪣🧳", 180);
 }
 
 }  // namespace lookwell::studio

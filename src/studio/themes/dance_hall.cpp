@@ -45,7 +45,7 @@ void StageBandstand(Scene& scene, Rect opening, Color night) {
   for (double across : {0.24, 0.36, 0.64, 0.76}) {
     const Point end = opening.At(across, scene.chance.Between(0.3, 0.46));
     site.Stroke(Line({{end.x, opening.y}, end - Point{0, 30}}), kGold, 1.5);
-    site.Put(U"⭐🌙🎵🏮🎈🪅🎭💿🪐🦋", end, Pose::Hanging, 54);
+    site.Put(U"⭐🌙🔔🏮🎈🪅🎭💿🪐🦋", end, Pose::Hanging, 54);
   }
   DrawCurtains(site, opening, scene.chance.Pick({0xd6384f, 0xc23a8a, 0xe0603a}));
   Ground(scene, {boards.x + 10, boards.At(0, 0.7).y, boards.w - 20, 0})
@@ -77,11 +77,11 @@ void StageDanceHall(Scene& scene) {
   const Site site(scene);
   const double width = scene.bounds.w;
   const Color night = chance.Pick(kNights);
-  const Rect wall{0, 0, width, chance.Between(410, 460)};
+  const Rect wall{0, 0, width, chance.Between(440, 520)};
   const Rect floor{0, wall.h, width, scene.bounds.h - wall.h};
   site.Fill(Box(wall), night);
   site.Fill(Bricks(wall.Inset(-30, 0), 60, 28), Vertical(night.Lighter(0.06), night.Lighter(0.25)));
-  PaintFloor(site, floor, night.Lighter(0.42), Flooring::Planks);
+  PaintFloor(site, floor, chance.Pick({night.Lighter(0.42), scene.palette.wood.Mixed(night, 0.2)}), Flooring::Planks);
 
   // The stage is in the middle or at one end; the bar and the prize shelves have the rest.
   const double stageWidth = width * chance.Between(0.54, 0.6);
@@ -99,24 +99,26 @@ void StageDanceHall(Scene& scene) {
 
   const double floorWidth = width * chance.Between(0.52, 0.62);
   const Rect lit{20 + (width - floorWidth - 40) * chance.Pick({0.0, 1.0}),
-                 floor.y + chance.Between(130, 260), floorWidth, floor.h * 0.46};
+                 floor.y + chance.Between(130, 260), floorWidth, floor.h * chance.Between(0.36, 0.46)};
   PaintDanceFloor(scene, lit);
-  DrawConfetti(site, floor.Inset(0, 60).Moved(0, 60));
+  for (double x = 120; x < width; x += 290) {
+const Point pool{x, floor.At(0, chance.Between(0.2, 0.9)).y};
+site.Fill(Oval(pool, 190, 110), Glow(scene.Accent().Lighter(0.5).Faded(0.6)));
+}
+DrawConfetti(site, floor.Inset(0, 60).Moved(0, 60));
   const Ground dancers(scene, lit.Inset(30, 10), 0.92, 1.02);
   dancers.Arrange(
-      {Person(Stance::Dancing), Person(Stance::Cheering), Person(Stance::Dancing), Carrier(kParty)},
+      {Person(Stance::Dancing), Person(Stance::Cheering), Carrier(kParty + kDrinks), Person(Stance::Dancing)},
       3);
-  dancers.Scatter(kShoes + kParty + kAccessories, 12);
+  dancers.Scatter(kShoes + kParty + kAccessories, 190);
   scene.Occupy(lit.Inset(30, 10));
 
   const Ground hall(scene, {0, floor.y + 80, width, floor.h - 92}, 0.92, 1.04);
-  const auto guest = [](const Site& chair) { DrawPerson(chair.At({0, -4}), Stance::Standing); };
   hall.Arrange({LongTable(chance.Between(320, 400), kMeals + kBakery),
-                LongTable(290, kSweets + kFruit), RoundTable(kDrinks + kMeals, guest),
-                Sofa(kAccessories + kClothes), Trolley(kDrinks + kFruit), Chest(kMasks + kParty),
-                BalloonSeller(), SideTable(kStationery), Loudspeaker(kOrnaments),
-                Pedestal(kInstruments), SideTable(kToys)});
-  hall.Scatter(kShoes + kInstruments + kParty + kAccessories + U"🐈🦩🛹📻🎧💿", 34);
+                LongTable(290, kSweets + kFruit), RoundTable(kDrinks + kMeals),
+                Sofa(kAccessories + kClothes), Trolley(kDrinks + kFruit), Chest(kAccessories + kParty), RoundTable(kDrinks + kSweets), Trolley(kBakery + kPantry), BalloonSeller(), SideTable(kDrinks), Loudspeaker(kOrnaments),
+                Pedestal(kInstruments), LongTable(260, kParty + kToys), Bookcase(190, 2, kInstruments + kOrnaments), SideTable(kSweets), Carrier(kDrinks), Houseplant(), SideTable(kMeals)});
+  hall.Scatter(kShoes + kInstruments + kParty + kAccessories + U"🐈🦩🛹📻🎧💿", 195);
 }
 
 }  // namespace lookwell::studio

@@ -1,5 +1,7 @@
 #include "studio/props/animals.h"
 #include "studio/props/buildings.h"
+#include "studio/props/furniture.h"
+#include "studio/props/garden.h"
 #include "studio/props/landscape.h"
 #include "studio/props/patterns.h"
 #include "studio/props/people.h"
@@ -10,6 +12,8 @@
 namespace lookwell::studio {
 namespace {
 
+constexpr Color kAutumnGrass = 0xc9cc5e;
+constexpr Color kAutumnLeaves = 0xde8a35;
 constexpr Kind kDogTreats{U"🦴🍖🥩🌭🥣🎾🥏🧸🧦👟🧶🪃🗞"};
 
 Piece Kennel() {
@@ -28,6 +32,20 @@ Piece Hurdle() {
               site.Fill(Stripes({-72, y, 144, 9}, 36), color);
             }
             RunningDog().build(site.At({0, -62}, 0.95));
+          }};
+}
+
+Piece Bathtub() {
+  return {160, 150, [](const Site& site) {
+            site.Shadow({0, -2}, 72, 9);
+            DrawSittingDog(site.At({-14, -26}));
+            Shape foam;
+            for (double x = -62; x < 66; x += 17) foam.Add(Circle({x, site.chance.Between(-62, -54)}, site.chance.Between(11, 16)));
+            site.Fill(foam, Vertical(kWhite, 0xd6ecfa));
+            site.Put(U"🧽🧴🦆🪮", {50, -62}, Pose::Standing, 50);
+            site.Solid(Polygon({{-72, -50}, {72, -50}, {60, 0}, {-60, 0}}), 0x9fc0d9);
+            site.Rod(Line({{-74, -50}, {74, -50}}), 0xc9dfee, 7);
+            for (Point at : {Point{-60, -96}, {-68, -126}, {34, -134}}) site.Stroke(Circle(at, site.chance.Between(5, 9)), kWhite.Faded(0.85), 2);
           }};
 }
 
@@ -51,31 +69,38 @@ Piece Podium() {
 
 void StageDogPark(Scene& scene) {
   Chance& chance = scene.chance;
-  const double width = scene.bounds.w, horizon = chance.Between(230, 280);
+  const double width = scene.bounds.w, horizon = chance.Between(200, 240);
   const Rect park{0, horizon, width, scene.bounds.h - horizon};
+  if (chance.Odds(0.35)) {
+    scene.palette.grass = kAutumnGrass;
+    scene.palette.leaves = kAutumnLeaves;
+  }
   PaintSky(scene, horizon);
   PaintSkyline(scene, horizon, 170);
   PaintLawn(scene, park);
-  PaintPath(scene, horizon + 20);
+  if (chance.Odds(0.6)) {
+    PaintPath(scene, horizon + 20);
+  } else {
+    StageStream(scene, park.At(0, chance.Between(0.35, 0.7)).y);
+  }
+  PaintNearLeaves(scene);
   PaintFence(scene, horizon + 26, chance.Pick({kCream, scene.palette.wood.Lighter(0.3)}));
 
-  const Color leaves = chance.Pick({scene.palette.leaves, scene.palette.leaves, Color(0xee9a3a)});
+  const Color leaves = scene.palette.leaves.Mixed(kGold, 0.3);
   const Things picnic = kFruit + kBakery + kDrinks + kMeals, belongings = kAccessories + U"📻📷📚🎸🎨🎧📱";
   Ground(scene, {0, horizon + 90, width, 0}, 0.82, 0.82)
-      .LineUp({Tree(leaves, kPerchers), Stall(kDogTreats + kSports),
+      .LineUp({Tree(leaves, kPerchers), Stall(kDogTreats + U"🎀🪮🧴🧽🥫"),
                Tree(scene.palette.leaves, kPerchers), Bench(belongings), LampPost(), Kennel(),
                Tree(leaves, kPerchers), Handcart(kSweets)});
-  const Ground lawn(scene, {0, horizon + 110, width, park.h - 122}, 0.84, 1.04);
-  lawn.Arrange({Pond(chance.Between(330, 420)),
-                chance.Pick({Handcart(kSweets + kMeals), Tree(leaves, kPerchers)}), Podium(),
-                Blanket(picnic), Kennel(), Hurdle(), Bench(belongings), Blanket(belongings + kToys),
-                Carrier(kDogTreats)});
+  const Ground lawn(scene, {0, horizon + 110, width, park.h - 122}, 0.86, 1);
+  lawn.Arrange({chance.Pick({Pond(380), Fountain()}), Blanket(picnic), Podium(), Kennel(), Hurdle(), Blanket(belongings + kToys), Bench(belongings)});
   lawn.Arrange({RunningDog(), SittingDog()}, 3);
-  lawn.Arrange({GardenBed(kFlowers), Crate(kDogTreats), Person(Stance::Waving), Bush()});
-  lawn.Scatter(
-      kDogTreats + kSports + kFlowers + kCrawlers + kWildlife + U"🛴🚲🪣🍂🌰🔑🚂🪵",
-      66);
-  Ground(scene, {0, 60, width, 60}, 0.8, 0.8).Scatter(kFliers, 6, Pose::Flying);
+  std::vector<Piece> extras{Handcart(kSweets), LongTable(280, picnic), GardenBed(kFlowers), Tree(leaves, kPerchers), Bench(kToys), Sandpit(kToys + U"🪣"), Crate(kDogTreats), Carrier(kDogTreats), Bathtub(), Wheelbarrow(kTools), Kennel()};
+  chance.Shuffle(extras);
+  lawn.Arrange(extras);
+lawn.Arrange({SittingDog(), Bush(), Person(Stance::Waving), RunningDog(), Deckchair(belongings)});
+  lawn.Scatter(kDogTreats + kBallGames + kFlowers + kCrawlers + kWildlife + U"🛴🚲🛹🪣🍂🌰🔑🪵🪶🪨🧤", 170);
+  Ground(scene, {0, 60, width, 60}, 0.8, 0.8).Scatter(kFliers, 190, Pose::Flying);
 }
 
 }  // namespace lookwell::studio

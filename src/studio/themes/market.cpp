@@ -1,5 +1,6 @@
 #include "studio/props/buildings.h"
 #include "studio/props/furniture.h"
+#include "studio/props/garden.h"
 #include "studio/props/landscape.h"
 #include "studio/props/patterns.h"
 #include "studio/props/people.h"
@@ -43,26 +44,31 @@ void StageThoroughfare(Scene& scene, Rect way) {
 void StageMarket(Scene& scene) {
   Chance& chance = scene.chance;
   const Site site(scene);
-  const double width = scene.bounds.w, street = scene.bounds.h * chance.Between(0.33, 0.36);
+  const double width = scene.bounds.w, street = scene.bounds.h * chance.Between(0.28, 0.34);
   PaintSky(scene, street * 0.6);
   PaintSkyline(scene, street * 0.6, 150);
   site.Fill(Box({0, street * 0.6, width, street}), Lit(scene.palette.leaves));
   const Rect square{0, street - 10, width, scene.bounds.h - street + 30};
   const Color paving = chance.Pick(kPavings);
-  site.Fill(Box(square), paving.Darker(0.09));
-  site.Fill(Bricks(square.Inset(-30, 0), 54, 28), Vertical(paving, paving.Lighter(0.25)));
+  site.Fill(Box(square), paving.Darker(0.07));
+  // Cobbles grow and fan out towards the viewer, so that they do not read as a wall.
+  const auto inPerspective = [&](Point p) {
+    const double near = (p.y - square.y) / square.h;
+    return Point{width / 2 + (p.x - width / 2) * (1 + 0.8 * near), square.y + square.h * near * (0.6 + 0.4 * near)};
+  };
+  site.Fill(Cobbles(square.Inset(-20, 0), 40, 24).Mapped(inPerspective), Vertical(paving, paving.Lighter(0.25)));
 
   constexpr double kHouseScale = 0.9;
   std::vector<Things> trades{kBakery,    kToys,       kShoes,  kInstruments, kSweets,
                              kOrnaments, kStationery, kSports, kAccessories, kTools};
   chance.Shuffle(trades);
   const int houses = std::lround(width / chance.Between(230, 290));
-  const int storeys = (street / kHouseScale - 280) / 102;
+  const int storeys = (street / kHouseScale - 250) / 102;
   for (int i = 0; i < houses; ++i) {
     const Rect plot = scene.bounds.Cell(i, houses);
     Ground(scene, square, kHouseScale, kHouseScale)
-        .Place(TownHouse(plot.w / kHouseScale - 8, std::max(1, storeys + 1 - chance.Below(2)),
-                         trades[i], kOrnaments + kFlowers + U"🐈🦜🧸👵👦🐕"),
+        .Place(TownHouse(plot.w / kHouseScale - 8, std::max(1, storeys - chance.Odds(0.4)),
+                         trades[i], kOrnaments + kFlowers + U"🐈🦜🧸🐕"),
                {plot.Centre().x, street});
   }
   const Rect way{0, street + 34, width, 116};
@@ -73,14 +79,14 @@ void StageMarket(Scene& scene) {
   scene.Occupy(way.Inset(0, 14));
   market.Arrange({Stall(kFruit), Stall(kVegetables),
                   chance.Pick({Fountain(), Stall(kMeals + kPantry)}), Handcart(kFlowers + kSweets),
-                  LongTable(270, kClothes + trades.back()), BalloonSeller(), Bench(kAccessories),
-                  Crate(kFruit), Carrier(kMeals)});
+                  LongTable(270, trades.back()), BalloonSeller(), Bench(kAccessories),
+                  Stall(trades[trades.size() - 2]), RoundTable(kDrinks + kMeals), WashingLine(kClothes), Handcart(kDrinks + kPantry), Tree(scene.palette.leaves, kPerchers), Wheelbarrow(kVegetables), Trolley(kOrnaments), Crate(kFruit), Carrier(kMeals)});
   market.Arrange(
       {Crate(kVegetables), Person(Stance::Waving), Barrel(kPantry), LampPost(), Carrier(kToys)});
   market.Scatter(
       U"🐈🐕🕊🐁🚲🛴🛒🧺📦🧳🪣🧹⚽🛹🐓🐖🛍🎸🌂🪴🎁🦆🪙"
       U"🔑",
-      24);
+      215);
 }
 
 }  // namespace lookwell::studio

@@ -1,6 +1,7 @@
 #include "studio/props/animals.h"
 #include "studio/props/buildings.h"
 #include "studio/props/furniture.h"
+#include "studio/props/garden.h"
 #include "studio/props/landscape.h"
 #include "studio/props/patterns.h"
 #include "studio/props/people.h"
@@ -66,14 +67,19 @@ Piece EggBasket() {
 
 void StageSpringGarden(Scene& scene) {
   Chance& chance = scene.chance;
-  const double width = scene.bounds.w, horizon = chance.Between(240, 290);
+  const double width = scene.bounds.w, horizon = chance.Between(210, 250);
   const Rect garden{0, horizon, width, scene.bounds.h - horizon};
   PaintSky(scene, horizon);
   if (chance.Odds(0.7))
     PaintRainbow(scene, {width * chance.Between(0.25, 0.75), horizon + 50}, horizon + 20);
   PaintHills(scene, horizon, 100);
   PaintLawn(scene, garden);
-  if (chance.Odds(0.6)) PaintPath(scene, horizon + 30);
+  if (chance.Odds(0.5)) {
+    PaintPath(scene, horizon + 30);
+  } else {
+    StageStream(scene, garden.At(0, chance.Between(0.35, 0.7)).y);
+  }
+  PaintNearLeaves(scene);
   PaintFence(scene, horizon + 40, kCream);
 
   const Things feast = kSweets + kBakery + kDrinks + U"🍯💐🕯🔔";
@@ -84,19 +90,18 @@ void StageSpringGarden(Scene& scene) {
       .LineUp({Cottage(kFlowers + U"🐈🥧🫖"), Tree(kBlossom, kPerchers),
                Tree(scene.palette.leaves, kPerchers), coop, Handcart(kFlowers + kFruit),
                Tree(kBlossom.Lighter(0.4), kPerchers), Stall(kSweets), Bush()});
-  const Ground lawn(scene, {0, horizon + 120, width, garden.h - 132}, 0.86, 1.04);
+  const Ground lawn(scene, {0, horizon + 120, width, garden.h - 132}, 0.86, 1);
   lawn.Arrange({LongTable(chance.Between(320, 400), feast),
                 chance.Pick({Pond(340), Tree(kBlossom, kPerchers), Stall(kSweets + kToys)}),
-                GardenBed(kVegetables), GardenBed(kFlowers),
+                Paddock(kFarmAnimals), GardenBed(kVegetables), GardenBed(kFlowers), WashingLine(kClothes),
                 Blanket(kFruit + U"🎨🖌🖍✂👒📖🧸🪈"), Egg(2.4), EggBasket(),
                 Bench(kTools + kAccessories), Carrier(U"🐣🥕🌷🍫"), EggBasket()});
   lawn.Arrange({Bunny()}, 5);
-  lawn.Arrange({Crate(kVegetables + kFruit), Bush(), Person(Stance::Cheering)});
+  lawn.Arrange({Blanket(kToys + kSweets), Handcart(kFruit + kPantry), Wheelbarrow(kFruit), GardenBed(kVegetables + kFruit), Crate(kVegetables + kFruit), Beehive(), SideTable(feast), Bush(), Person(Stance::Cheering)});
   lawn.Arrange({Egg(0.85)}, 10);
-  lawn.Scatter(kFarmAnimals + kFlowers + kCrawlers + kWildlife +
-                   U"🪣👢🧤🎁🍭🍬🥕🪵🚜🦋🐝🔔",
-               58);
-  Ground(scene, {0, 60, width, 70}, 0.8, 0.8).Scatter(kFliers, 6, Pose::Flying);
+  lawn.Scatter(kFlowers + kCrawlers + kWildlife +
+                   U"🪣👢🧤🎁🍭🍬🥕🪵🚜🦋🐝🔔🐥🪿🐓🪶🍓🪨🥄🧶", 170);
+  Ground(scene, {0, 60, width, 70}, 0.8, 0.8).Scatter(kFliers, 190, Pose::Flying);
 }
 
 }  // namespace lookwell::studio
