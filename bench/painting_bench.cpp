@@ -33,7 +33,8 @@ void Painting(benchmark::State& state, const std::vector<std::string>& keys) {
 
 std::vector<std::string> BonusKeys(const std::string& suffix) {
   std::vector<std::string> keys;
-  for (int month = 1; month <= 12; ++month) keys.push_back("bonus/2026_" + std::to_string(month) + suffix);
+  for (int month = 1; month <= 12; ++month)
+    keys.push_back("bonus/2026_" + std::to_string(month) + suffix);
   return keys;
 }
 

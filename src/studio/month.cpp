@@ -14,7 +14,6 @@ constexpr int kStages = 3;
 constexpr int kLongDailyItems = 30;
 constexpr int kZoomItItems = 75;
 
-
 struct Bonus {
   std::string_view classicTheme;
   char32_t copiesOf;

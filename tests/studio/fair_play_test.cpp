@@ -21,13 +21,16 @@ int Seeds(int usual) {
 
 double Coverage(const Image& image) {
   double sum = 0;
-  for (const uint32_t* pixel = image.Row(0); pixel != image.Row(image.Height()); ++pixel) sum += *pixel >> 24;
+  for (const uint32_t* pixel = image.Row(0); pixel != image.Row(image.Height()); ++pixel)
+    sum += *pixel >> 24;
   return sum / 255;
 }
 
 void ExpectInSight(const OpenedBundle::Item& item, const Image& background, double wholeCoverage) {
   const Image& sprite = item.levelSprite;
-  const auto shown = [&](int x, int y) { return Color(background.Row(item.area.y + y)[static_cast<int>(item.area.x) + x]); };
+  const auto shown = [&](int x, int y) {
+    return Color(background.Row(item.area.y + y)[static_cast<int>(item.area.x) + x]);
+  };
   Color around;
   int aroundPixels = 0;
   std::vector<std::pair<Color, Color>> spriteAndShown;
@@ -50,10 +53,12 @@ void ExpectInSight(const OpenedBundle::Item& item, const Image& background, doub
 }
 
 void ExpectUpright(const Image& listSprite, const Image& emoji) {
-  const int left = (listSprite.Width() - emoji.Width()) / 2, top = (listSprite.Height() - emoji.Height()) / 2;
+  const int left = (listSprite.Width() - emoji.Width()) / 2,
+            top = (listSprite.Height() - emoji.Height()) / 2;
   int different = 0;
   for (int y = 0; y < emoji.Height(); y += 3) {
-    for (int x = 0; x < emoji.Width(); x += 3) different += emoji.Row(y)[x] >> 24 != listSprite.Row(top + y)[left + x] >> 24;
+    for (int x = 0; x < emoji.Width(); x += 3)
+      different += emoji.Row(y)[x] >> 24 != listSprite.Row(top + y)[left + x] >> 24;
   }
   EXPECT_EQ(different, 0);
 }
@@ -78,7 +83,9 @@ OpenedBundle ExpectFair(const Recipe& recipe, size_t itemCount, int copies = 1) 
     const Object& object = level.items[i].object;
     SCOPED_TRACE(item.id);
     EXPECT_EQ(item.id, CodePointName(object.emoji));
-    EXPECT_EQ(std::ranges::count(level.objects, FamilyOf(object.emoji), [](const Object& o) { return FamilyOf(o.emoji); }), copies);
+    EXPECT_EQ(std::ranges::count(level.objects, FamilyOf(object.emoji),
+                                 [](const Object& o) { return FamilyOf(o.emoji); }),
+              copies);
     EXPECT_GE(std::min(item.area.w, item.area.h) * kPlayAreaWidth / frame.w, 70);
     for (size_t j = 0; j < i; ++j) EXPECT_EQ(item.area.Overlap(bundle.items[j].area), 0);
     if (!frame.Contains(item.area)) {
@@ -105,7 +112,8 @@ TEST_P(FairPlay, HoldsAtEveryDifficulty) {
 TEST_P(FairPlay, HoldsForThirtyItems) {
   int painted = 0;
   for (Month month{2026, 1}; painted < Seeds(1); month = month.Next()) {
-    const std::string key = "daily/" + std::to_string(month.year) + "-" + std::to_string(month.number) + "/1_30";
+    const std::string key =
+        "daily/" + std::to_string(month.year) + "-" + std::to_string(month.number) + "/1_30";
     const Recipe recipe = DailyRecipe(key).value();
     if (recipe.theme->name != GetParam()) continue;
     ExpectFair(recipe, 30);
@@ -119,7 +127,8 @@ std::vector<std::string_view> ThemeNames() {
   return names;
 }
 
-INSTANTIATE_TEST_SUITE_P(Themes, FairPlay, testing::ValuesIn(ThemeNames()), [](const auto& info) { return std::string(info.param); });
+INSTANTIATE_TEST_SUITE_P(Themes, FairPlay, testing::ValuesIn(ThemeNames()),
+                         [](const auto& info) { return std::string(info.param); });
 
 class BonusFairPlay : public testing::TestWithParam<int> {};
 
@@ -133,7 +142,8 @@ TEST_P(BonusFairPlay, HoldsForBothPicturesOfTheMonth) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Months, BonusFairPlay, testing::Range(1, 13), testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(Months, BonusFairPlay, testing::Range(1, 13),
+                         testing::PrintToStringParamName());
 
 TEST(FirstLevel, OpensWithTwoLargeItemsWellInsideThePicture) {
   const OpenedBundle bundle = ExpectFair(NormalRecipe(CatalogueKeys()[0]).value(), 15);
@@ -169,13 +179,14 @@ TEST(Twins, ShareAFamily) {
 
 TEST(Twins, OfWhatIsDrawnAreNeverListed) {
   const Theme oddOnesDrawn{"test", [](Scene& scene) {
-                       ThemeNamed("cafe").stage(scene);
-                       for (const Object& object : scene.objects) {
-                         if (object.emoji % 2) scene.Depicts({&object.emoji, 1});
-                       }
-                     }};
+                             ThemeNamed("cafe").stage(scene);
+                             for (const Object& object : scene.objects) {
+                               if (object.emoji % 2) scene.Depicts({&object.emoji, 1});
+                             }
+                           }};
   EmojiFont font;
-  for (const Cutout& item : MakeLevel({&oddOnesDrawn, "drawn"}, font).items) EXPECT_EQ(item.object.emoji % 2, 0u);
+  for (const Cutout& item : MakeLevel({&oddOnesDrawn, "drawn"}, font).items)
+    EXPECT_EQ(item.object.emoji % 2, 0u);
 }
 
 }  // namespace

@@ -32,15 +32,19 @@ Image DecodeJpeg(const std::string& bytes) {
 
 Image DecodePng(const std::string& bytes) {
   png_image png{.version = PNG_IMAGE_VERSION};
-  if (!png_image_begin_read_from_memory(&png, bytes.data(), bytes.size())) throw std::runtime_error(png.message);
+  if (!png_image_begin_read_from_memory(&png, bytes.data(), bytes.size()))
+    throw std::runtime_error(png.message);
   png.format = PNG_FORMAT_BGRA;
   Image image(png.width, png.height);
-  if (!png_image_finish_read(&png, nullptr, image.Row(0), 0, nullptr)) throw std::runtime_error(png.message);
+  if (!png_image_finish_read(&png, nullptr, image.Row(0), 0, nullptr))
+    throw std::runtime_error(png.message);
   return image;
 }
 
 std::map<std::string, std::string> Unzip(const std::string& bytes) {
-  zip_t* archive = zip_open_from_source(zip_source_buffer_create(bytes.data(), bytes.size(), 0, nullptr), ZIP_RDONLY | ZIP_CHECKCONS, nullptr);
+  zip_t* archive =
+      zip_open_from_source(zip_source_buffer_create(bytes.data(), bytes.size(), 0, nullptr),
+                           ZIP_RDONLY | ZIP_CHECKCONS, nullptr);
   if (!archive) throw std::runtime_error("Not a zip file");
   std::map<std::string, std::string> files;
   zip_stat_t stat;
@@ -64,9 +68,11 @@ OpenedBundle OpenedBundle::Of(const std::string& zip) {
       return item.at("coords").at(axis).get<double>() + item.at("offset").at(axis).get<double>();
     };
     Image sprite = DecodePng(files.at(item.at("spriteLevel")));
-    const Point centre{bundle.background.Width() / 2.0 + position(0), bundle.background.Height() / 2.0 - position(1)};
+    const Point centre{bundle.background.Width() / 2.0 + position(0),
+                       bundle.background.Height() / 2.0 - position(1)};
     const Rect area = Rect::Around(centre, sprite.Width(), sprite.Height());
-    bundle.items.push_back({item.at("id"), std::move(sprite), DecodePng(files.at(item.at("spriteUi"))), area});
+    bundle.items.push_back(
+        {item.at("id"), std::move(sprite), DecodePng(files.at(item.at("spriteUi"))), area});
   }
   return bundle;
 }

@@ -23,16 +23,16 @@ uint32_t Straight(uint32_t pixel) {
   return alpha << 24 | channel(16) | channel(8) | channel(0);
 }
 
-// Gives each transparent pixel of a line the colour of the coloured one before it, or else after.
+// Gives each blank pixel of a line the colour of the pixel next to it.
 void Bleed(uint32_t* first, int count, ptrdiff_t stride) {
   constexpr uint32_t kColorBits = 0xffffff;
-  // One step each way comes first, so that both sides of a gap keep their own colour.
-  for (int i = 1; i < count; ++i) {
-    if (first[(i - 1) * stride] == 0) first[(i - 1) * stride] = first[i * stride] & kColorBits;
-  }
-  for (int i = 1; i < count; ++i) {
-    if (first[i * stride] == 0) first[i * stride] = first[(i - 1) * stride] & kColorBits;
-  }
+  const auto take = [&](int to, int from) {
+    if (first[to * stride] == 0) first[to * stride] = first[from * stride] & kColorBits;
+  };
+  // One step backwards comes first, so that both sides of a gap keep their own colour.
+  for (int i = 1; i < count; ++i) take(i - 1, i);
+  for (int i = 1; i < count; ++i) take(i, i - 1);
+  for (int i = count - 1; i > 0; --i) take(i - 1, i);
 }
 
 }  // namespace
@@ -99,7 +99,9 @@ std::string Image::ToJpeg(int quality) const {
   jpeg.in_color_space = JCS_EXT_BGRX;
   jpeg_set_defaults(&jpeg);
   jpeg_set_quality(&jpeg, quality, TRUE);
-  jpeg.optimize_coding = TRUE;
+  // Colour at full resolution, or small red things smear when the player zooms in.
+jpeg.comp_info[0].h_samp_factor = jpeg.comp_info[0].v_samp_factor = 1;
+jpeg.optimize_coding = TRUE;
   jpeg_start_compress(&jpeg, TRUE);
   for (int y = 0; y < height; ++y) {
     auto* row = reinterpret_cast<JSAMPLE*>(const_cast<uint32_t*>(Row(y)));

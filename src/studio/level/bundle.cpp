@@ -8,7 +8,7 @@
 namespace lookwell::studio {
 namespace {
 
-constexpr int kJpegQuality = 82;
+constexpr int kJpegQuality = 76;
 constexpr int kListSpritePixels = 136;
 
 using Files = std::map<std::string, std::string>;

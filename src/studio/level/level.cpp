@@ -2,7 +2,6 @@
 
 #include <stdexcept>
 
-
 #include "studio/themes/themes.h"
 
 namespace lookwell::studio {
@@ -10,7 +9,7 @@ namespace {
 
 // The part of the game's canvas that shows a level before any zooming.
 constexpr Rect kPlayArea{0, 0, 1080, 1380};
-constexpr double kMinTapCanvasUnits = 72;
+constexpr double kMinTapCanvasUnits = 70.4;
 constexpr double kMinVisibleShare = 0.93;
 constexpr double kMinDistinctShare = 0.55;
 constexpr int kMinObjects = 150;
@@ -34,13 +33,13 @@ double Oddness(Scene& scene, const Object& object) {
 
 // Higher for what catches the eye; the objects of a picture span about 1.
 double Ease(Scene& scene, const Cutout& cutout) {
-  return std::min(Size(cutout.object) / kObjectSize, 1.3) + 0.5 * cutout.distinctShare +
+  return std::min(1.3 * cutout.bulk / kObjectSize, 1.3) + 0.5 * cutout.distinctShare +
          2 * Oddness(scene, cutout.object) - std::abs(cutout.object.tiltRadians);
 }
 
 // Takes up to `count` fair cutouts that suit the difficulty and are spread over the picture.
 std::vector<Cutout> ChooseItems(Scene& scene, Painting& painting, size_t count) {
-  constexpr double kMinSize = 34;
+  constexpr double kMinBulk = 24;
   constexpr size_t kOpeners = 2;
   const Rect frame{0, 0, 1.0 * painting.picture.Width(), 1.0 * painting.picture.Height()};
   const Rect middle = frame.Inset(frame.w * 0.22, frame.h * 0.22);
@@ -54,25 +53,33 @@ std::vector<Cutout> ChooseItems(Scene& scene, Painting& painting, size_t count) 
   std::vector<Candidate> candidates;
   for (Cutout& cutout : painting.cutouts) {
     if (cutout.visibleShare >= kMinVisibleShare && cutout.distinctShare >= kMinDistinctShare &&
-        Size(cutout.object) >= kMinSize) {
+        cutout.bulk >= kMinBulk) {
       candidates.push_back({&cutout, Ease(scene, cutout), evenSpacing});
     }
   }
+  const bool crowded = candidates.size() < 2 * count;
+  const auto clash = [](const Candidate& a, const Candidate& b) {
+    return a.cutout->tapArea.Overlap(b.cutout->tapArea) > 0;
+  };
   std::vector<Cutout> items;
   while (items.size() < count && !candidates.empty()) {
     const auto merit = [&](const Candidate& c) {
       const double spread = 1.5 * c.spacing / evenSpacing;
       // The tutorial points at the first two items and zooms in on the second.
-      if (items.size() < kOpeners) return c.ease + spread + 10 * middle.Contains(c.cutout->tapArea);
-      return c.ease * (1 - 2 * scene.difficulty) + spread;
+      if (items.size() < kOpeners)
+        return c.ease + c.cutout->bulk / 20 + spread + 10 * middle.Contains(c.cutout->tapArea);
+      // A long list fits only if each item shuts out as few others as can be.
+      if (crowded)
+        return -1.0 * std::ranges::count_if(
+                          candidates, [&](const Candidate& other) { return clash(c, other); });
+      return 2 * c.ease * (1 - 2 * scene.difficulty) + spread;
     };
-    items.push_back(std::move(*std::ranges::max_element(candidates, {}, merit)->cutout));
-    const Rect taken = items.back().tapArea;
-    std::erase_if(candidates,
-                  [&](const Candidate& c) { return c.cutout->tapArea.Overlap(taken) > 0; });
+    const Candidate best = *std::ranges::max_element(candidates, {}, merit);
+    std::erase_if(candidates, [&](const Candidate& c) { return clash(c, best); });
     for (Candidate& c : candidates) {
-      c.spacing = std::min(c.spacing, Length(c.cutout->tapArea.Centre() - taken.Centre()));
-    }
+      c.spacing = std::min(c.spacing, Length(c.cutout->tapArea.Centre() - best.cutout->tapArea.Centre()));
+}
+items.push_back(std::move(*best.cutout));
   }
   return items;
 }
@@ -81,7 +88,7 @@ Level ListObjects(Scene& scene, EmojiFont& font, const Recipe& recipe,
                   const std::function<bool(const Object&)>& listable) {
   const double pixelsPerCanvasUnit = recipe.large ? 2.4 : 1.5;
   const double pixelsPerUnit = pixelsPerCanvasUnit * kPlayArea.w / scene.bounds.w;
-Painting painting = PaintScene(scene, font, pixelsPerUnit,
+  Painting painting = PaintScene(scene, font, pixelsPerUnit,
                                  std::ceil(kMinTapCanvasUnits * pixelsPerCanvasUnit), listable);
   std::vector<Cutout> items = ChooseItems(scene, painting, recipe.itemCount);
   return {std::move(painting.picture), std::move(items), scene.objects, pixelsPerUnit};
@@ -127,10 +134,12 @@ Level MakeLevel(const Recipe& recipe, EmojiFont& font) {
   for (int attempt = 0; attempt < kMaxAttempts; ++attempt) {
     // A harder level shows more of its place, so there is more in it and all of it is smaller. So
     // does each new attempt, by a little.
-    const double span = (recipe.large ? 1.7 : std::lerp(1.12, 1.3, recipe.difficulty)) + 0.01 * attempt;
+    const double span =
+        (recipe.large ? 1.7 : std::lerp(1.12, 1.3, recipe.difficulty)) + 0.01 * attempt;
     const Rect bounds{0, 0, kPlayArea.w * span, kPlayArea.h * span};
-    Scene scene(font, recipe.seed + "#" + std::to_string(attempt), bounds, recipe.difficulty,
-                recipe.large);
+    Scene scene(
+        font, recipe.seed + "#" + std::to_string(attempt), bounds, recipe.difficulty,
+        recipe.large ? kMinTapCanvasUnits * span : 0);
     if (recipe.copiesOf) scene.dealer.Withhold(recipe.copiesOf);
     recipe.theme->stage(scene);
     if (scene.depictedFamilies.contains(FamilyOf(recipe.copiesOf))) continue;

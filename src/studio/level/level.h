@@ -11,8 +11,8 @@ struct Level {
   std::vector<Cutout> items;
   // Every object in the picture, listed or not.
   std::vector<Object> objects;
-// From the objects' units to the background's pixels.
-double pixelsPerUnit;
+  // From the objects' units to the background's pixels.
+  double pixelsPerUnit;
 };
 
 // Stages and paints the place, then lists objects that are fair to ask for: the only one of their

@@ -88,8 +88,8 @@ struct Snapshots {
 };
 
 // Compares the snapshots with the finished picture.
-void Judge(Cutout& cutout, const Snapshots& snapshots, const Image& picture) {
-  const Image finished = Copy(picture, cutout.tapArea);
+void Judge(Cutout& cutout, const Snapshots& snapshots, const Image& picture, double pixelsPerUnit) {
+const Image finished = Copy(picture, cutout.tapArea);
   Image& sprite = cutout.sprite;
   Color around;
   int aroundPixels = 0;
@@ -109,7 +109,8 @@ void Judge(Cutout& cutout, const Snapshots& snapshots, const Image& picture) {
     distinct += Distance(pixel, snapshots.before.Row(y)[x]) > kDistinct &&
                 Distance(pixel, around) > kDistinct;
   });
-  cutout.visibleShare = visible / std::max<double>(1, opaque);
+  cutout.bulk = std::sqrt(visible) / pixelsPerUnit;
+cutout.visibleShare = visible / std::max<double>(1, opaque);
   cutout.distinctShare = distinct / std::max<double>(1, opaque);
 }
 
@@ -157,7 +158,7 @@ Painting PaintScene(const Scene& scene, EmojiFont& font, double pixelsPerUnit, i
   }
   for (; mark != marks.end(); ++mark) PaintMark(pen, **mark);
 
-  for (size_t i = 0; i < snapshots.size(); ++i) Judge(painting.cutouts[i], snapshots[i], picture);
+  for (size_t i = 0; i < snapshots.size(); ++i) Judge(painting.cutouts[i], snapshots[i], picture, pixelsPerUnit);
   return painting;
 }
 

@@ -13,7 +13,9 @@ struct Cutout {
   Rect tapArea;
   // Without the parts that something covers.
   Image sprite;
-  double visibleShare = 0;
+  // The side of a square as large as its visible part, in the scene's units.
+double bulk = 0;
+double visibleShare = 0;
   // The share of it that differs clearly from what is behind it and around it.
   double distinctShare = 0;
 };

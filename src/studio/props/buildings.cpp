@@ -97,7 +97,7 @@ Piece Hut(double width, double height, const std::function<void(const Site&)>& i
   return {width + 20, height, [=](const Site& site) {
             const Color color = site.Accent();
             site.scene.Depicts(U"🏠");
-const double half = width / 2, eaves = -height + width * 0.4;
+            const double half = width / 2, eaves = -height + width * 0.4;
             const std::vector<Point> gable{
                 {-half - 7, eaves + 5}, {0, -height + 6}, {half + 7, eaves + 5}};
             const Shape front =

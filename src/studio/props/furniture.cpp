@@ -154,7 +154,7 @@ Piece Bed(const Things& onQuilt) {
         end(-154, 112);
         end(154, 64);
         site.Row(onQuilt, {-52, -158, 190, 56}, Pose::Lying);
-site.Row(onQuilt, {-30, -98, 140, 54}, Pose::Lying);
+        site.Row(onQuilt, {-30, -98, 140, 54}, Pose::Lying);
       }};
 }
 
@@ -226,7 +226,8 @@ Piece Chest(const Things& inside) {
 
 Piece Rug(double width, const Things& onIt) {
   const double depth = width * 0.42;
-  return {width, depth, [=](const Site& site) {
+  return {width, depth,
+          [=](const Site& site) {
             const Site flat = site.Flat();
             const Rect area = Rect::Standing({}, width, depth);
             const Color colors[] = {site.Accent(), site.Accent().Lighter(0.4), kCream};
@@ -237,7 +238,8 @@ Piece Rug(double width, const Things& onIt) {
                         colors[ring % 3].Lighter(0.12 * ring));
             }
             flat.Spread(onIt, area.Inset(width * 0.12, depth * 0.18).Moved(0, 16));
-}, kFlat};
+          },
+          kFlat};
 }
 
 Piece FloorLamp() {
@@ -280,7 +282,11 @@ Piece RoundTable(const Things& onTop) {
             site.Solid(Oval({0, -6}, 40, 10), kIron);
             site.Rod(Line({{0, -8}, {0, -50}}), kIron, 11);
             const Rect top{-106, -136, 212, 92};
-            site.Solid(Shape().Arc(top.Centre(), 106, 46, kPi, 0).Arc(top.Centre() + Point{0, 18}, 108, 47, 0, kPi).Close(), cloth);
+            site.Solid(Shape()
+                           .Arc(top.Centre(), 106, 46, kPi, 0)
+                           .Arc(top.Centre() + Point{0, 18}, 108, 47, 0, kPi)
+                           .Close(),
+                       cloth);
             DrawCloth(site, Oval(top), top, cloth);
             site.Row(onTop, {-60, -164, 120, 54});
             site.Row(onTop, {-86, -112, 172, 52});

@@ -29,7 +29,8 @@ Piece Wheelbarrow(const Things& load) {
   return {210, 134, [=](const Site& site) {
             const Color color = site.Accent();
             site.Shadow({0, -2}, 84, 8);
-            site.Rod(Line({{-62, -22}, {50, -44}, {102, -76}}).Add(Line({{40, -42}, {52, -3}})), site.palette.wood, 6);
+            site.Rod(Line({{-62, -22}, {50, -44}, {102, -76}}).Add(Line({{40, -42}, {52, -3}})),
+                     site.palette.wood, 6);
             site.Solid(Circle({-62, -22}, 22), kIron);
             site.Solid(Circle({-62, -22}, 10), kGold);
             site.Row(load, {-94, -134, 168, 60});
@@ -39,12 +40,14 @@ Piece Wheelbarrow(const Things& load) {
 }
 
 Piece Paddock(const Things& animals) {
-  return {330, 200, [=](const Site& site) {
+  return {330, 200,
+          [=](const Site& site) {
             const Rect straw{-158, -166, 316, 164};
             site.Fill(Box(straw, 16), Lit(0xeccb78));
             site.Fill(Speckles(site.chance, straw.Inset(16), 20, 4), 0xd9ae55);
             DrawRails(site, {-156, -196, 312, 36});
-            for (double x : {-156, 156}) site.Rod(Line({{x, -186}, {x, -24}}), site.palette.wood, 6);
+            for (double x : {-156, 156})
+              site.Rod(Line({{x, -186}, {x, -24}}), site.palette.wood, 6);
             site.Row(animals, {-148, -182, 296, 72});
             site.Row(animals, {-148, -108, 296, 76});
             DrawRails(site, {-156, -30, 312, 30});
@@ -53,7 +56,8 @@ Piece Paddock(const Things& animals) {
 }
 
 Piece Sandpit(const Things& toys) {
-  return {260, 146, [=](const Site& site) {
+  return {260, 146,
+          [=](const Site& site) {
             const Color color = site.Accent();
             const Shape rim = Polygon({{-108, -120}, {108, -120}, {124, -20}, {-124, -20}});
             site.Shadow({0, -4}, 130, 9);
@@ -69,9 +73,17 @@ Piece Sandpit(const Things& toys) {
 Piece Deckchair(const Things& onSeat) {
   return {104, 130, [=](const Site& site) {
             const Color wood = site.palette.wood.Lighter(0.2);
-            const Shape sling = Shape().Move({-34, -124}).Line({34, -124}).Bend({34, -50}, {46, -26}).Line({-46, -26}).Bend({-34, -50}, {-34, -124}).Close();
+            const Shape sling = Shape()
+                                    .Move({-34, -124})
+                                    .Line({34, -124})
+                                    .Bend({34, -50}, {46, -26})
+                                    .Line({-46, -26})
+                                    .Bend({-34, -50}, {-34, -124})
+                                    .Close();
             site.Shadow({0, -4}, 52, 9);
-            for (const Site& side : {site, site.Mirrored()}) side.Rod(Line({{37, -128}, {40, -50}, {50, -2}}).Add(Line({{48, -30}, {34, -10}})), wood, 5);
+            for (const Site& side : {site, site.Mirrored()})
+              side.Rod(Line({{37, -128}, {40, -50}, {50, -2}}).Add(Line({{48, -30}, {34, -10}})),
+                       wood, 5);
             site.Solid(sling, kCream);
             site.Within(sling).Fill(Stripes({-48, -126, 96, 102}, 24), Lit(site.Accent()));
             site.Rod(Line({{-48, -26}, {48, -26}}).Add(Line({{-37, -126}, {37, -126}})), wood, 5);
@@ -82,9 +94,13 @@ Piece Deckchair(const Things& onSeat) {
 Piece Beehive() {
   return {100, 170, [](const Site& site) {
             site.Shadow({0, -2}, 42, 7);
-            site.Rod(Line({{-26, -30}, {-32, -2}}).Add(Line({{26, -30}, {32, -2}})).Add(Line({{-44, -32}, {44, -32}})), site.palette.wood, 7);
+            site.Rod(Line({{-26, -30}, {-32, -2}})
+                         .Add(Line({{26, -30}, {32, -2}}))
+                         .Add(Line({{-44, -32}, {44, -32}})),
+                     site.palette.wood, 7);
             for (int coil = 0; coil < 5; ++coil) {
-              site.Solid(Box(Rect::Standing({0, -36.0 - 15 * coil}, 80 - 3 * coil * coil, 18), 9), 0xf0bc52);
+              site.Solid(Box(Rect::Standing({0, -36.0 - 15 * coil}, 80 - 3 * coil * coil, 18), 9),
+                         0xf0bc52);
             }
             site.Fill(Arch({-9, -56, 18, 20}), 0x6b4029);
             site.Put(U"🐝🍯🦋", {0, -114}, Pose::Standing, 52);

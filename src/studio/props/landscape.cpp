@@ -82,9 +82,11 @@ void PaintLawn(Scene& scene, Rect area) {
               Vertical(band.Lighter(0.08), band.Darker(0.04)));
   }
   for (int n = area.w * area.h / 110000; n > 0; --n) {
-    const Rect patch = Rect::Around(area.At(chance.Between(0, 1), chance.Between(0.12, 1)), chance.Between(170, 300), chance.Between(70, 110));
+    const Rect patch = Rect::Around(area.At(chance.Between(0, 1), chance.Between(0.12, 1)),
+                                    chance.Between(170, 300), chance.Between(70, 110));
     site.Fill(Blob(chance, patch, 0.08), scene.palette.leaves.Faded(0.16));
-    site.Fill(Speckles(chance, patch.Inset(patch.w * 0.2, patch.h * 0.2), 19, 4.2), scene.Accent().Lighter(0.45));
+    site.Fill(Speckles(chance, patch.Inset(patch.w * 0.2, patch.h * 0.2), 19, 4.2),
+              scene.Accent().Lighter(0.45));
   }
   Shape tufts, petals, hearts;
   for (int n = area.w * area.h / 4200; n > 0; --n) {
@@ -116,7 +118,8 @@ void PaintPath(Scene& scene, double top) {
     right.insert(right.begin(), {x + half, y});
   }
   for (int i = 0; i < kBends; ++i) {
-    const Point from = (left[i] + right[kBends - i]) * 0.5, to = (left[i + 1] + right[kBends - i - 1]) * 0.5;
+    const Point from = (left[i] + right[kBends - i]) * 0.5,
+                to = (left[i + 1] + right[kBends - i - 1]) * 0.5;
     for (double t = 0; t < 1; t += 0.2) scene.AddPath(Rect::Around(from + (to - from) * t, 50, 30));
   }
   Shape path = Spline(left).Line(right.front());
@@ -134,8 +137,11 @@ void PaintPath(Scene& scene, double top) {
 void StageStream(Scene& scene, double y) {
   const Site site(scene);
   Chance& chance = scene.chance;
-  const double width = scene.bounds.w, phase = chance.Between(0, 2 * kPi), slope = chance.Within(0.14);
-  const auto at = [&](double x) { return Point{x, y + slope * (x - width / 2) + 36 * std::sin(phase + x / 190)}; };
+  const double width = scene.bounds.w, phase = chance.Between(0, 2 * kPi),
+               slope = chance.Within(0.14);
+  const auto at = [&](double x) {
+    return Point{x, y + slope * (x - width / 2) + 36 * std::sin(phase + x / 190)};
+  };
   std::vector<Point> course;
   for (double x = -80; x < width + 120; x += 60) course.push_back(at(x));
   site.Stroke(Spline(course), 0xe6d3a0, 122);
@@ -145,7 +151,9 @@ void StageStream(Scene& scene, double y) {
     scene.Occupy(Rect::Around(point, 60, 104));
     const Point ripple = point + Point{0, chance.Within(30)};
     site.Stroke(Line({ripple, ripple + Point{chance.Between(10, 30), 0}}), kWhite.Faded(0.45), 2.5);
-    if (chance.Odds(0.5)) site.Solid(Oval(point + Point{0, chance.Pick({-56.0, 58.0})}, chance.Between(10, 17), 8), kStone);
+    if (chance.Odds(0.5))
+      site.Solid(Oval(point + Point{0, chance.Pick({-56.0, 58.0})}, chance.Between(10, 17), 8),
+                 kStone);
   }
 
   const double crossing = width * chance.Between(0.25, 0.75);
@@ -155,18 +163,23 @@ void StageStream(Scene& scene, double y) {
   bridge.Solid(Box(deck, 4), scene.palette.wood.Lighter(0.3));
   bridge.Fill(Bands(deck, 17, 0.1), scene.palette.wood.Darker(0.15));
   for (double x : {-52, 52}) {
-    for (double post : {-70, 0, 72}) bridge.Rod(Line({{x, post}, {x, post - 26}}), scene.palette.wood, 9);
-    bridge.Rod(Shape().Move({x, -96}).Bend({x * 1.25, -34}, {x, 46}), scene.palette.wood.Lighter(0.15), 6);
+    for (double post : {-70, 0, 72})
+      bridge.Rod(Line({{x, post}, {x, post - 26}}), scene.palette.wood, 9);
+    bridge.Rod(Shape().Move({x, -96}).Bend({x * 1.25, -34}, {x, 46}),
+               scene.palette.wood.Lighter(0.15), 6);
   }
   scene.Occupy(bridge.ToScene(deck));
   for (double x = 50; x < width - 40; x += chance.Between(95, 150)) {
-    if (std::abs(x - crossing) > 105) site.Standing(at(x) + Point{0, chance.Between(14, 34)}).Put(kPondLife + U"🐸🦫🦩🛶🍾", {}, Pose::Floating);
+    if (std::abs(x - crossing) > 105)
+      site.Standing(at(x) + Point{0, chance.Between(14, 34)})
+          .Put(kPondLife + U"🐸🦫🦩🛶🍾", {}, Pose::Floating);
   }
 }
 
 void PaintNearLeaves(Scene& scene) {
   const Site front = Site(scene).AtDepth(2 * scene.bounds.h);
-  for (const Site& corner : {front.At(scene.bounds.At(0, 1)), front.At(scene.bounds.At(1, 1)).Mirrored()}) {
+  for (const Site& corner :
+       {front.At(scene.bounds.At(0, 1)), front.At(scene.bounds.At(1, 1)).Mirrored()}) {
     for (double angle : {-1.45, -0.12, -1.1, -0.45, -0.8}) {
       const Point root{-14, 14}, tip = root + Polar(angle, scene.chance.Between(125, 175));
       const Color green = scene.palette.leaves.Darker(scene.chance.Between(0.05, 0.3));
@@ -191,7 +204,8 @@ void PaintFence(Scene& scene, double foot, Color color) {
 
 Piece Pond(double width) {
   const double depth = width * 0.5;
-  return {width, depth, [=](const Site& site) {
+  return {width, depth,
+          [=](const Site& site) {
             const Site flat = site.Flat();
             const Rect area = Rect::Standing({0, -8}, width - 24, depth - 20);
             const Shape water = Blob(site.chance, area, 0.035);
@@ -209,7 +223,8 @@ Piece Pond(double width) {
             }
             flat.Spread(kPondLife, area.Inset(width * 0.17, depth * 0.22).Moved(0, 18),
                         Pose::Floating);
-}, kFlat};
+          },
+          kFlat};
 }
 
 }  // namespace lookwell::studio

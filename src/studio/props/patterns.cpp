@@ -58,7 +58,8 @@ Shape Bricks(Rect area, double width, double height) {
 }
 
 Shape Cobbles(Rect area, double width, double height) {
-  return Staggered(area, width, height, [&](Point p) { return Oval(p, width / 2 - 1, height / 2 - 0.5); });
+  return Staggered(area, width, height,
+                   [&](Point p) { return Oval(p, width / 2 - 1, height / 2 - 0.5); });
 }
 
 Shape Speckles(Chance& chance, Rect area, double pitch, double radius) {

@@ -15,7 +15,10 @@ void DrawHead(const Site& head, Color skin) {
   enum Style { kShort, kLong, kBunches, kCurly, kCapped, kBun, kStyles };
   const int style = head.chance.Below(kStyles);
   const Color hair = head.chance.Pick(kHairs);
-  if (style == kLong) head.Solid(Box({-36, -20, 19, 58}, 10).Add(Box({17, -20, 19, 58}, 10)).Add(Arch({-36, -33, 72, 40})), hair);
+  if (style == kLong)
+    head.Solid(
+        Box({-36, -20, 19, 58}, 10).Add(Box({17, -20, 19, 58}, 10)).Add(Arch({-36, -33, 72, 40})),
+        hair);
   if (style == kBunches) head.Solid(Circle({-32, -12}, 13).Add(Circle({32, -12}, 13)), hair);
   if (style == kBun) head.Solid(Circle({0, -34}, 13), hair);
   if (style == kCurly) {
@@ -33,7 +36,7 @@ void DrawHead(const Site& head, Color skin) {
             Lit(hair));
   if (style == kCapped) {
     head.scene.Depicts(U"🧢");
-const Color cap = head.Accent();
+    const Color cap = head.Accent();
     head.Solid(Arch({-29, -35, 58, 22}), cap);
     head.Rod(Line({{-26, -13}, {40, -13}}), cap.Darker(0.1), 5);
   }
@@ -51,7 +54,7 @@ const Color cap = head.Accent();
 
 void DrawLegs(const Site& site, Stance stance, Color color) {
   const Color shoes = site.Accent().Darker(0.15);
-  
+
   for (double side : {-1, 1}) {
     Point knee{side * 11, -28}, foot{side * 12, -7};
     if (stance == Stance::Seated) {

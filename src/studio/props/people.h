@@ -6,7 +6,8 @@ namespace lookwell::studio {
 
 enum class Stance { Standing, Waving, Cheering, Dancing, Seated };
 
-// Someone 160 units tall, of any skin, hair and clothes. A seated one sits on something 45 units high. With `heads`, one of those is the head.
+// Someone 160 units tall, of any skin, hair and clothes. A seated one sits on something 45 units
+// high. With `heads`, one of those is the head.
 void DrawPerson(const Site& site, Stance stance, const Things& heads = U"");
 
 Piece Person(Stance stance, const Things& heads = U"");

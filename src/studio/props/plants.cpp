@@ -26,7 +26,8 @@ void DrawFoliage(const Site& site, Rect area, Color leaves) {
 }  // namespace
 
 Piece Tree(Color leaves, const Things& inCrown) {
-  return {230, 290, [=](const Site& site) {
+  return {230, 290,
+          [=](const Site& site) {
             const Color bark = 0x96623f;
             site.Shadow({0, -4}, 84, 16);
             site.Solid(Shape()
@@ -41,11 +42,14 @@ Piece Tree(Color leaves, const Things& inCrown) {
                         bark.Darker(0.2), 2);
             DrawFoliage(site, {-116, -286, 232, 196}, leaves);
             site.Spread(inCrown, {-70, -218, 140, 100}, Pose::Hanging);
-}, kUpright, 96};
+          },
+          kUpright, 96};
 }
 
 Piece Palm() {
-  return {210, 310, [](const Site& site) {
+  return {
+      210, 310,
+      [](const Site& site) {
         constexpr int kRings = 9;
         site.scene.Depicts(U"🥥");
         site.Shadow({0, -2}, 66, 12);
@@ -69,7 +73,8 @@ Piece Palm() {
         }
         for (Point nut : {Point{-11, 10}, {11, 11}, {0, 21}})
           crown.Solid(Circle(nut, 10), 0x7d5234);
-}, kUpright, 180};
+      },
+      kUpright, 180};
 }
 
 Piece Bush() {
@@ -86,7 +91,8 @@ Piece Bush() {
 }
 
 Piece GardenBed(const Things& crops) {
-  return {270, 150, [=](const Site& site) {
+  return {270, 150,
+          [=](const Site& site) {
             const Rect soil{-128, -112, 256, 90};
             site.Shadow({0, -4}, 136, 10);
             site.Fill(Box(soil, 6), Lit(0x8d6044));
@@ -96,7 +102,8 @@ Piece GardenBed(const Things& crops) {
             site.Fill(Stripes({-133, -24, 266, 24}, 66, 0.03), site.palette.wood.Darker(0.25));
             site.Row(crops, {-120, -150, 240, 62});
             site.Row(crops, {-122, -90, 244, 58});
-}, kFlat};
+          },
+          kFlat};
 }
 
 }  // namespace lookwell::studio

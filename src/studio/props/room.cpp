@@ -50,10 +50,11 @@ Room PaintRoom(const Site& site, Rect frame, double floorDepth, Color wall, Floo
   const Rect floor{frame.x, back.Bottom(), frame.w, floorDepth};
   const Color panel = site.chance.Odds(0.5) ? kCream : site.Accent().Lighter(0.25);
   PaintWallpaper(site, back, wall);
-  PaintFloor(
-      site, floor,
-      flooring == Flooring::Tiles ? site.Accent().Lighter(0.5) : site.palette.wood.Mixed(0xffe6b8, site.chance.Between(0.45, 0.7)),
-      flooring);
+  PaintFloor(site, floor,
+             flooring == Flooring::Tiles
+                 ? site.Accent().Lighter(0.5)
+                 : site.palette.wood.Mixed(0xffe6b8, site.chance.Between(0.45, 0.7)),
+             flooring);
 
   const Rect panelling{back.x, back.Bottom() - kPanelHeight, back.w, kPanelHeight};
   site.Fill(Box(panelling), Lit(panel));
@@ -74,14 +75,17 @@ Room PaintRoom(const Site& site, Rect frame, double floorDepth, Color wall, Floo
   for (double x = frame.x + site.chance.Between(80, 400); x < frame.Right() - 300; x += 640) {
     const Rect sunlight{x, floor.y + 30, 220, std::min(floor.h - 50, 300.0)};
     const auto slanted = [&](Point p) { return Point{p.x + (p.y - sunlight.y) * 0.45, p.y}; };
-    for (int i = 0; i < 4; ++i) site.Fill(Box(sunlight.Cell(i % 2, 2, i / 2, 2).Inset(6)).Mapped(slanted), kLamplight.Lighter(0.6).Faded(0.25));
+    for (int i = 0; i < 4; ++i)
+      site.Fill(Box(sunlight.Cell(i % 2, 2, i / 2, 2).Inset(6)).Mapped(slanted),
+                kLamplight.Lighter(0.6).Faded(0.25));
   }
   return {back, {back.x - 10, floor.y + 40, back.w + 20, floor.h - 50}};
 }
 
 void FurnishWall(Scene& scene, Rect wall, const std::vector<Piece>& pieces,
                  const std::vector<Fitting>& fittings, double scale) {
-  constexpr double kStandOff = 22, kMinHeight = 68, kMaxHeight = 330, kMinWidth = 130, kMaxWidth = 380;
+  constexpr double kStandOff = 22, kMinHeight = 68, kMaxHeight = 330, kMinWidth = 130,
+                   kMaxWidth = 380;
   const std::vector<Rect> taken =
       Ground(scene, {wall.x, wall.Bottom() + kStandOff, wall.w, 0}, scale, scale)
           .LineUp(pieces, wall.h + kStandOff - 8);
@@ -90,13 +94,15 @@ void FurnishWall(Scene& scene, Rect wall, const std::vector<Piece>& pieces,
     Rect bare{taken[i].x, wall.y + 8, taken[i].w, taken[i].y - wall.y - 12};
     // A narrow piece shares its fitting with the next one, unless either reaches the ceiling.
     const auto headroom = [&](size_t at) { return taken[at].y - wall.y - 12; };
-    while (bare.h >= kMinHeight * scale && i + 1 < taken.size() && headroom(i + 1) >= kMinHeight * scale &&
-           std::min(bare.w, taken[i + 1].w) < kMinWidth && bare.w < 2 * kMinWidth) {
+    while (bare.h >= kMinHeight * scale && i + 1 < taken.size() &&
+           headroom(i + 1) >= kMinHeight * scale && std::min(bare.w, taken[i + 1].w) < kMinWidth &&
+           bare.w < 2 * kMinWidth) {
       bare.w += taken[++i].w;
       bare.h = std::min(bare.h, headroom(i));
     }
     if (bare.h < kMinHeight * scale) {
-      if (bare.h > 24 && bare.w > kMinWidth) DrawBunting(Site(scene).At(bare.At(0, 0), 0.7), {10, 0}, {bare.w / 0.7 - 10, 0}, 14);
+      if (bare.h > 24 && bare.w > kMinWidth)
+        DrawBunting(Site(scene).At(bare.At(0, 0), 0.7), {10, 0}, {bare.w / 0.7 - 10, 0}, 14);
       continue;
     }
     if (bare.w < 90) continue;

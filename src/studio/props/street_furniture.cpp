@@ -56,7 +56,7 @@ void DrawBlanket(const Site& site, const Things& onIt) {
       flat.Fill(laid(Dots(area.Inset(18, 12), 31, 4)), kCream);
   }
   flat.Row(onIt, {-94, -126, 204, 56}, Pose::Lying);
-flat.Row(onIt, {-110, -68, 204, 56}, Pose::Lying);
+  flat.Row(onIt, {-110, -68, 204, 56}, Pose::Lying);
 }
 
 }  // namespace
@@ -134,12 +134,14 @@ Piece Blanket(const Things& onIt) {
 }
 
 Piece ShadedBlanket(const Things& onIt) {
-  return {264, 220, [=](const Site& site) {
+  return {264, 220,
+          [=](const Site& site) {
             DrawBlanket(site.At({4, 0}), onIt);
             const Site pole = site.Standing({-70, -112});
             pole.Shadow({40, 6}, 84, 24);
             DrawParasol(pole, site.Accent());
-          }, kFlat};
+          },
+          kFlat};
 }
 
 Piece Crate(const Things& inside) {

@@ -3,18 +3,33 @@
 #include <limits>
 
 namespace lookwell::studio {
+namespace {
 
-Dealer::Dealer(EmojiFont& font, Chance chance, bool longList)
-    : font(font), chance(chance), singleShare(longList ? 0.6 : 0.4), singleWeight(longList ? 7 : 3) {}
+constexpr double kSingleShare = 0.6;
 
-char32_t Dealer::Offer(const Things& things, std::u32string_view nearby, std::optional<Color> like) {
-  constexpr double kColorWeight = 4, kNearbyWeight = 3;
+// Reluctances, where 1 is that against an object that has been dealt once.
+constexpr double kAgainstOppositeColor = 4;
+constexpr double kAgainstNearby = 3;
+constexpr double kAgainstRepeatingSingle = 3;
+constexpr double kAgainstWish = 12;
+constexpr double kAgainstWithheld = 1000;
+
+}  // namespace
+
+double Dealer::Family::Reluctance(Wish wish) const {
+  if (withheld) return kAgainstWithheld;
+  if (wish == Wish::Any) return single && appearances == 1 ? kAgainstRepeatingSingle : appearances;
+  const bool granted = wish == Wish::Single ? IsUndealtSingle() : !single;
+  return appearances + (granted ? 0 : kAgainstWish);
+}
+
+char32_t Dealer::Offer(const Things& things, Wish wish, std::u32string_view nearby, std::optional<Color> like) {
   char32_t best = 0;
   double least = std::numeric_limits<double>::max();
   for (char32_t emoji : things.emoji) {
-    double reluctance = Reluctance(emoji) + chance.Between(0, like ? 0.3 : 1);
-    if (nearby.find(emoji) != nearby.npos) reluctance += kNearbyWeight;
-    if (like && reluctance < least) reluctance += kColorWeight * Distance(*like, ColorOf(emoji));
+    double reluctance = RecordOf(emoji).Reluctance(wish) + chance.Between(0, like ? 0.3 : 1);
+    if (nearby.find(emoji) != nearby.npos) reluctance += kAgainstNearby;
+    if (like && reluctance < least) reluctance += kAgainstOppositeColor * Distance(*like, ColorOf(emoji));
     if (reluctance < least) {
       least = reluctance;
       best = emoji;
@@ -23,19 +38,20 @@ char32_t Dealer::Offer(const Things& things, std::u32string_view nearby, std::op
   return best;
 }
 
+bool Dealer::HasSingle(const Things& things) {
+  return std::ranges::any_of(things.emoji, [&](char32_t emoji) { return RecordOf(emoji).IsUndealtSingle(); });
+}
+
 Color Dealer::ColorOf(char32_t emoji) {
   const auto [entry, added] = colors.try_emplace(emoji);
   if (added) entry->second = font.Picture(emoji).MeanColor();
   return entry->second;
 }
 
-double Dealer::Reluctance(char32_t emoji) {
-  constexpr double kWithheld = 1000;
+Dealer::Family& Dealer::RecordOf(char32_t emoji) {
   Family*& family = familyOfEmoji[emoji];
-  if (!family) family = &families[FamilyOf(emoji)];
-  if (!family->single) family->single = chance.Odds(singleShare);
-  if (family->withheld) return kWithheld;
-  return *family->single && family->appearances == 1 ? singleWeight : family->appearances;
+  if (!family) family = &families.try_emplace(FamilyOf(emoji), Family{chance.Odds(kSingleShare)}).first->second;
+  return *family;
 }
 
 }  // namespace lookwell::studio

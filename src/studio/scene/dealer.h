@@ -2,7 +2,6 @@
 
 #include <map>
 #include <optional>
-#include <string>
 
 #include "studio/drawing/emoji_font.h"
 #include "studio/scene/chance.h"
@@ -10,34 +9,37 @@
 
 namespace lookwell::studio {
 
-// Chooses the objects of one picture: as varied as it can, and with many families appearing only
-// once, since only those can go on the list.
+// Chooses the objects of one picture, as varied as it can. It sets about half of the families
+// aside as singles and deals those only once, since only such an object can go on the list.
 class Dealer {
  public:
-  // For a long list, more families are kept to one appearance, and more strictly.
-Dealer(EmojiFont& font, Chance chance, bool longList);
+  enum class Wish { Any, Single, NoSingle };
 
-  // Avoids the objects `nearby` and prefers those of the colour `like`. Nothing counts as dealt
-  // until `Count`.
-  char32_t Offer(const Things& things, std::u32string_view nearby, std::optional<Color> like);
-  void Count(char32_t emoji) { ++families[FamilyOf(emoji)].appearances; }
-  void Withhold(char32_t emoji) { families[FamilyOf(emoji)].withheld = true; }
+  Dealer(EmojiFont& font, Chance chance) : font(font), chance(chance) {}
+
+  // Grants the wish if it can, avoids the objects `nearby` and prefers those of the colour `like`.
+  // Nothing counts as dealt until `Count`.
+  char32_t Offer(const Things& things, Wish wish, std::u32string_view nearby, std::optional<Color> like);
+  void Count(char32_t emoji) { ++RecordOf(emoji).appearances; }
+  void Withhold(char32_t emoji) { RecordOf(emoji).withheld = true; }
+  bool IsSingle(char32_t emoji) { return RecordOf(emoji).single; }
+  bool HasSingle(const Things& things);
   Color ColorOf(char32_t emoji);
 
  private:
   struct Family {
-    int appearances = 0;
+    bool single = false;
     bool withheld = false;
-    std::optional<bool> single;
+    int appearances = 0;
+
+    bool IsUndealtSingle() const { return single && appearances == 0; }
+    double Reluctance(Wish wish) const;
   };
 
-  double Reluctance(char32_t emoji);
+  Family& RecordOf(char32_t emoji);
 
   EmojiFont& font;
   Chance chance;
-  double singleShare;
-// A single family gives in only when the others have been seen this many times.
-double singleWeight;
   std::map<char32_t, Family> families;
   std::map<char32_t, Family*> familyOfEmoji;
   std::map<char32_t, Color> colors;

@@ -1,7 +1,5 @@
 #include "studio/scene/ground.h"
 
-
-
 namespace lookwell::studio {
 
 Ground::Ground(Scene& scene, Rect area, double farScale, double nearScale)
@@ -21,8 +19,12 @@ std::array<Rect, 2> Ground::RoomFor(const Piece& piece, Point foot) const {
 bool Ground::Fits(const Piece& piece, Point foot) const {
   constexpr double kMaxWidthOnPath = 150;
   const double top = area.y + std::min(piece.height * (piece.flat ? 0.8 : 0.6), area.h * 0.7);
-  if (foot.y < top || !area.Inset(piece.width * 0.51 * ScaleAt(foot.y), 0).Contains(foot)) return false;
-  return std::ranges::all_of(RoomFor(piece, foot), [&](Rect room) { return scene.IsFree(room.Inset(-3, -5)) && (piece.width <= kMaxWidthOnPath || !scene.CrossesPath(room)); });
+  if (foot.y < top || !area.Inset(piece.width * 0.51 * ScaleAt(foot.y), 0).Contains(foot))
+    return false;
+  return std::ranges::all_of(RoomFor(piece, foot), [&](Rect room) {
+    return scene.IsFree(room.Inset(-3, -5)) &&
+           (piece.width <= kMaxWidthOnPath || !scene.CrossesPath(room));
+  });
 }
 
 // Of a few free places, takes the one with the most room about it, which spreads pieces evenly.
@@ -31,7 +33,8 @@ std::optional<Point> Ground::FindPlace(const Piece& piece) const {
   std::optional<Point> best;
   double mostRoom = -1;
   for (int i = 0, found = 0; i < kTries && found < kChoices; ++i) {
-    const Point foot{area.x + scene.chance.Between(0, area.w), area.y + scene.chance.Between(0, area.h)};
+    const Point foot{area.x + scene.chance.Between(0, area.w),
+                     area.y + scene.chance.Between(0, area.h)};
     if (!Fits(piece, foot)) continue;
     ++found;
     const double room = scene.DistanceToOccupied(RoomFor(piece, foot)[0].Centre());
@@ -50,7 +53,8 @@ void Ground::Place(const Piece& piece, Point foot) const {
 
 void Ground::Arrange(const std::vector<Piece>& pieces, int rounds) const {
   constexpr double kNormalArea = 1280 * 1640;
-  const int grown = std::max(1L, std::lround(rounds * scene.bounds.w * scene.bounds.h / kNormalArea));
+  const int grown =
+      std::max(1L, std::lround(rounds * scene.bounds.w * scene.bounds.h / kNormalArea));
   for (int round = 0; round < grown; ++round) {
     for (const Piece& piece : pieces) {
       if (const auto foot = FindPlace(piece)) Place(piece, *foot);

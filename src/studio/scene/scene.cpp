@@ -3,10 +3,17 @@
 namespace lookwell::studio {
 namespace {
 
-constexpr double kNeighbourhood = 560;
+constexpr double kNearby = 280;
 
 bool OverlapsAny(Rect area, const std::vector<Rect>& others) {
   return std::ranges::any_of(others, [&](const Rect& other) { return other.Overlap(area) > 0; });
+}
+
+// What could turn up anywhere.
+Things Strays(Pose pose) {
+  if (pose == Pose::Flying) return kFliers;
+  if (pose == Pose::Floating) return kBallGames + kFruit + U"🧸🎩👒🪣🧴📦🛢🪵🐊🦛🐧🐸🥾🧊🎁🪷🥫🏺";
+  return kToys + kOrnaments + kStationery + kAccessories + kTools + kInstruments + kShoes + kSports + kParty + kCrawlers + kWildlife + kFlowers + kFruit + kSweets + kPantry + kCurios;
 }
 
 double MaxTiltRadians(Pose pose, double difficulty) {
@@ -19,13 +26,12 @@ double MaxTiltRadians(Pose pose, double difficulty) {
 
 }  // namespace
 
-Scene::Scene(EmojiFont& font, std::string_view seed, Rect bounds, double difficulty,
-             bool longList)
+Scene::Scene(EmojiFont& font, std::string_view seed, Rect bounds, double difficulty, double singleSpacing)
     : bounds(bounds),
       difficulty(difficulty),
       chance(seed),
       palette(Palette::Choose(chance)),
-      dealer(font, Chance(std::string(seed) + " objects"), longList), font(font), longList(longList) {}
+      dealer(font, Chance(std::string(seed) + " objects")), font(font), singleSpacing(singleSpacing) {}
 
 Color Scene::Accent() {
   // Never the same twice running, so that neighbouring parts differ.
@@ -34,26 +40,37 @@ Color Scene::Accent() {
   return palette.accents[lastAccent];
 }
 
-
-
 void Scene::Add(Mark mark) {
   mark.order.sequence = nextSequence++;
   marks.push_back(std::move(mark));
 }
 
-Object Scene::Offer(const Things& things, Point foot, double size, double maxSize, Pose pose) {
+char32_t Scene::Deal(const Things& things, Point foot, Pose pose) {
   std::optional<Color> like;
   if (!objects.empty() && chance.Odds(0.6 * difficulty)) {
     const auto distance = [&](const Object& other) { return Length(other.box.At(0.5, 1) - foot); };
     like = dealer.ColorOf(std::ranges::min_element(objects, {}, distance)->emoji);
   }
   std::u32string nearby;
+  bool nextToSingle = false;
   for (const Object& other : objects) {
-    if (Rect::Around(foot, kNeighbourhood, kNeighbourhood).Contains(other.box.Centre())) nearby += other.emoji;
+    const Point offset = other.box.At(0.5, 1) - foot;
+    const double apart = std::max(std::abs(offset.x), std::abs(offset.y));
+    if (apart < kNearby) nearby += other.emoji;
+    if (apart < singleSpacing && dealer.IsSingle(other.emoji)) nextToSingle = true;
   }
-  // A theme has too few objects of its own for a long list, so others stray in.
-  const bool strays = longList && (pose == Pose::Standing || pose == Pose::Lying) && chance.Odds(0.3);
-  const char32_t emoji = dealer.Offer(strays ? things + kToys + kOrnaments + kStationery + kAccessories + kTools + kInstruments : things, nearby, like);
+  if (singleSpacing == 0) return dealer.Offer(things, Dealer::Wish::Any, nearby, like);
+  const bool atEdge = !bounds.Inset(singleSpacing / 2).Contains(foot - Point{0, kObjectSize / 2});
+if (nextToSingle || atEdge) return dealer.Offer(things, Dealer::Wish::NoSingle, nearby, like);
+  if (dealer.HasSingle(things)) return dealer.Offer(things, Dealer::Wish::Single, nearby, like);
+  // When the place has run out of singles of its own, others stray in.
+  const Things strays = Strays(pose);
+  if (dealer.HasSingle(strays)) return dealer.Offer(strays, Dealer::Wish::Single, nearby, like);
+  return dealer.Offer(things, Dealer::Wish::NoSingle, nearby, like);
+}
+
+Object Scene::Offer(const Things& things, Point foot, double size, double maxSize, Pose pose) {
+  const char32_t emoji = Deal(things, foot, pose);
   const Image& picture = font.Picture(emoji);
   const double side = std::min(maxSize, size * RelativeSize(emoji) * chance.Between(0.93, 1.07));
   const double scale = side / std::max(picture.Width(), picture.Height());
@@ -81,7 +98,8 @@ bool Scene::CrossesPath(Rect area) const { return OverlapsAny(area, paths); }
 double Scene::DistanceToOccupied(Point point) const {
   double least = bounds.w;
   for (const Rect& taken : occupied) {
-    const Point nearest{std::clamp(point.x, taken.x, taken.Right()), std::clamp(point.y, taken.y, taken.Bottom())};
+    const Point nearest{std::clamp(point.x, taken.x, taken.Right()),
+                        std::clamp(point.y, taken.y, taken.Bottom())};
     least = std::min(least, Length(nearest - point));
   }
   return least;
@@ -92,8 +110,8 @@ bool Scene::HasRoomFor(const Object& object) const {
   for (const Rect& taken : occupied) {
     const bool inFront = box.Bottom() > taken.Bottom() + 8;
     // With its foot at the top edge of a prop, it would seem to stand on it.
-if (taken.Inset(0, -8).Contains(box.At(0.5, 1))) return false;
-if (taken.Overlap(box) > (inFront ? 0.45 : 0.15) * box.w * box.h) return false;
+    if (taken.Inset(0, -8).Contains(box.At(0.5, 1))) return false;
+    if (taken.Overlap(box) > (inFront ? 0.45 : 0.15) * box.w * box.h) return false;
   }
   return std::ranges::none_of(objects, [&](const Object& o) { return o.box.Overlap(box) > 0; });
 }

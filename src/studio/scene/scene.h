@@ -50,12 +50,13 @@ class Scene {
   static constexpr double kRugDepth = -2;
   static constexpr double kShadowDepth = -1;
 
-  // `difficulty` runs from 0 to 1; `longList` asks for more objects that appear only once.
-  Scene(EmojiFont& font, std::string_view seed, Rect bounds, double difficulty, bool longList);
+  // `difficulty` runs from 0 to 1. A `singleSpacing` spreads the dealer's singles that far apart
+  // over the whole picture, as a long list needs; without one they fall as they come.
+  Scene(EmojiFont& font, std::string_view seed, Rect bounds, double difficulty, double singleSpacing = 0);
 
   Color Accent();
-  
-void Add(Mark mark);
+
+  void Add(Mark mark);
   // Chooses an object for the place and sizes it to no more than `maxSize`, but does not add it.
   Object Offer(const Things& things, Point foot, double size, double maxSize, Pose pose);
   void Add(Object object, double depth);
@@ -69,7 +70,7 @@ void Add(Mark mark);
   void AddPath(Rect area) { paths.push_back(area); }
   bool CrossesPath(Rect area) const;
   double DistanceToOccupied(Point point) const;
-// Whether a loose object there would be in sight and hide no other.
+  // Whether a loose object there would be in sight and hide no other.
   bool HasRoomFor(const Object& object) const;
 
   const Rect bounds;
@@ -82,10 +83,12 @@ void Add(Mark mark);
   std::set<char32_t> depictedFamilies;
 
  private:
-  EmojiFont& font;
-bool longList;
-std::vector<Rect> occupied;
-std::vector<Rect> paths;
+  char32_t Deal(const Things& things, Point foot, Pose pose);
+
+EmojiFont& font;
+double singleSpacing;
+  std::vector<Rect> occupied;
+  std::vector<Rect> paths;
   int nextSequence = 0;
   int lastAccent = 0;
 };

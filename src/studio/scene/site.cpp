@@ -63,8 +63,8 @@ void Site::Rod(const Shape& line, Color color, double width) const {
 
 void Site::Shadow(Point centre, double rx, double ry) const {
   // What stands on another prop leaves the shadow to that one.
-if (depth > 0 && origin.y < depth - 15) return;
-const Site ground = AtDepth(Scene::kShadowDepth);
+  if (depth > 0 && origin.y < depth - 15) return;
+  const Site ground = AtDepth(Scene::kShadowDepth);
   ground.Fill(Oval(centre, rx + 7, ry + 4), kInk.Faded(0.07));
   ground.Fill(Oval(centre, rx, ry), kInk.Faded(0.12));
 }
@@ -74,7 +74,6 @@ void Site::Add(const Object& object) const {
 }
 
 void Site::Put(const Things& things, Point foot, Pose pose, double size) const {
-  
   Add(scene.Offer(things, ToScene(foot), (size ? size * 1.3 : kObjectSize) * scale,
                   (size ? size : kObjectSize * 1.2) * scale, pose));
 }

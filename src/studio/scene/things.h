@@ -22,28 +22,20 @@ struct Kind {
 
 inline Things operator+(const Things& a, const Things& b) { return a.emoji + b.emoji; }
 
+// The formatter takes each emoji for four columns and would cut these lines up.
+// clang-format off
 inline constexpr Kind kFruit{U"🍎🍐🍊🍋🍌🍉🍇🍓🫐🍈🍒🍑🥭🍍🥥🥝"};
-inline constexpr Kind kVegetables{
-    U"🍅🍆🥑🥦🥬🥒🌶🫑🌽🥕🧄🧅🥔🍠🥜🌰🎃🫛"};
+inline constexpr Kind kVegetables{U"🍅🍆🥑🥦🥬🥒🌶🫑🌽🥕🧄🧅🥔🍠🥜🌰🎃🫛"};
 inline constexpr Kind kBakery{U"🥐🥯🍞🥖🥨🧇🥞🧀🥪🥧"};
 inline constexpr Kind kSweets{U"🧁🍰🎂🍮🍭🍬🍫🍩🍪🍡🍨🍧🍦🥮🍿"};
-inline constexpr Kind kMeals{
-    U"🍔🍟🍕🌭🌮🌯🥗🍝🍜🍣🍱🥟🍙🍳🍗🍤🍲"};
+inline constexpr Kind kMeals{U"🍔🍟🍕🌭🌮🌯🥗🍝🍜🍣🍱🥟🍙🍳🍗🍤🍲"};
 inline constexpr Kind kDrinks{U"☕🍵🧃🥤🧋🥛🍹🧉🫖🍶"};
 inline constexpr Kind kPantry{U"🍯🫙🥫🧂🧈🫖🥣🏺🧺🥡⚖⏲"};
-inline constexpr Kind kToys{
-    U"🧸🪆🎲🧩🪀🚂🚗🚒🚜🚁🚀🤖🦖🦕🎠🪅🥁⛵🎁🎮🕹🛸🐘🦒🐧🐊🦩🏎🎪♟"
-    U"🦘"
-    U"🐒"};
-inline constexpr Kind kOrnaments{
-    U"⏰🕰⏳🏆🔮🕯🏺📻📷☎🌵🪴🗿🐚💎👑🔔🪔🔬🔭🗽🦉🗼🛎💐📺🎥"
-    U"⚗"
-    U"🏮"};
-inline constexpr Kind kStationery{
-    U"✏🖍✂📏📎📌📚📒✉🖌🎨🔍🧮💻📱🔦🔑🧲🧭📐💿🎧"};
+inline constexpr Kind kToys{U"🧸🪆🎲🧩🪀🚂🚗🚒🚜🚁🚀🤖🦖🦕🎠🪅🥁⛵🎁🎮🕹🛸🐘🦒🐧🐊🦩🏎🎪♟🦘🐒"};
+inline constexpr Kind kOrnaments{U"⏰🕰⏳🏆🔮🕯🏺📻📷☎🌵🪴🗿🐚💎👑🔔🪔🔬🔭🗽🦉🗼🛎💐📺🎥⚗🏮"};
+inline constexpr Kind kStationery{U"✏🖍✂📏📎📌📚📒✉🖌🎨🔍🧮💻📱🔦🔑🧲🧭📐💿🎧"};
 inline constexpr Kind kClothes{U"👕👖👗👘🧥🎽🩳🧣🥋👔🦺🩱"};
-inline constexpr Kind kAccessories{
-    U"🎩👒🧢🎓👜👛🎒🕶👓🧤🧦💼🌂⌚💄💍🪭🪮🎀⛑"};
+inline constexpr Kind kAccessories{U"🎩👒🧢🎓👜👛🎒🕶👓🧤🧦💼🌂⌚💄💍🪭🪮🎀⛑"};
 inline constexpr Kind kShoes{U"👟👠👢🥾🩰🩴⛸🛼👞"};
 inline constexpr Kind kSports{U"⚽🏀🏈⚾🎾🏐🥏🏓🏸🥊🛹🎳🪃"};
 inline constexpr Kind kInstruments{U"🎸🎻🎷🎺🥁🪘🪗🪕🪇🪈🎤📯"};
@@ -59,17 +51,12 @@ inline constexpr Kind kFliers{U"🦋🐝🕊🦅🎈🪁🛩🚁🪂🛸"};
 inline constexpr Kind kPondLife{U"🦆🦢🪷🐟🐢⛵🦦🐠"};
 inline constexpr Kind kSeaLife{U"🐬🐳🐠🐟🐡🦈🐙🦑🪼🐢🦭🦦🛟🍾"};
 inline constexpr Kind kBoats{U"⛵🚤🛶🛥🚣🏄🚢"};
-inline constexpr Kind kShoreFinds{
-    U"🦀🦞🐚🦪🪸⭐⚓🪣🦐🪵🪶🤿🩴🥥🗝💎🦎🗺"};
+inline constexpr Kind kShoreFinds{U"🦀🦞🐚🦪🪸⭐⚓🪣🦐🪵🪶🤿🩴🥥🗝💎🦎🗺"};
 inline constexpr Kind kVehicles{U"🚗🚕🚙🚌🚓🚑🚒🚚🚜🛵🛺🏍"};
-inline constexpr Kind kSmileys{
-    U"😀😄😆😂😉😊😍😘😋😜🤩😎🤓😮😴🥰🤗🤔😇🥳🤠🧐🥸"
-    U"😲"
-    U"🤭"};
-inline constexpr Kind kMasks{
-    U"🤡👽🤖👹😈🥶🎃🐶🐱🐭🐰🦊🐻🐼🐨🐯🦁🐮🐷🐸🐵🐔🦄🐺🦝"
-    U"🐲"
-    U"🌞"};
+inline constexpr Kind kCurios{U"🪥🧼🧻🩺🧯🪜🪑🧱🔋💡🔌💰📮🎯🛷🥌🎿🏹🪩🧿🪤🛡⚙🔩🍼🌡📜💾🖱📼🚦🧨"};
+inline constexpr Kind kSmileys{U"😀😄😆😂😉😊😍😘😋😜🤩😎🤓😮😴🥰🤗🤔😇🥳🤠🧐🥸😲🤭"};
+inline constexpr Kind kMasks{U"🤡👽🤖👹😈🥶🎃🐶🐱🐭🐰🦊🐻🐼🐨🐯🦁🐮🐷🐸🐵🐔🦄🐺🦝🐲🌞"};
+// clang-format on
 
 // Objects that a player could take for one another share a family, named by its first member.
 char32_t FamilyOf(char32_t emoji);

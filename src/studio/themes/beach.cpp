@@ -10,6 +10,7 @@
 namespace lookwell::studio {
 namespace {
 
+constexpr Kind kBeachWear{U"👒🕶🧴🩴🧢👜🎒🪭⌚🩱🧦🪮💄🩳"};
 constexpr Color kSands[] = {0xf7dfa3, 0xf9e8c2, 0xf3d193};
 constexpr Color kSeas[] = {0x1f8fdc, 0x14a3c9, 0x2b7fd6};
 
@@ -68,30 +69,47 @@ void PaintBoardwalk(Scene& scene, Rect walk) {
 }
 
 Piece RockPool() {
-  return {250, 130, [](const Site& site) {
+  return {250, 130,
+          [](const Site& site) {
             const Site flat = site.Flat();
             const Rect pool{-108, -112, 216, 98};
             flat.Fill(Oval(pool), Vertical(0x3fc0d6, 0xa5f0e6));
             for (double angle = -kPi; angle < kPi - 0.2; angle += site.chance.Between(0.3, 0.45)) {
               const Point rim = pool.At(0.5 + std::cos(angle) / 2, 0.5 + std::sin(angle) / 2);
-              flat.Solid(Blob(site.chance, Rect::Around(rim, site.chance.Between(28, 46), 24), 0.07), kStone.Darker(site.chance.Between(0, 0.2)));
+              flat.Solid(
+                  Blob(site.chance, Rect::Around(rim, site.chance.Between(28, 46), 24), 0.07),
+                  kStone.Darker(site.chance.Between(0, 0.2)));
             }
             flat.Row(U"🦀🦞🐚🦪🪸⭐🐙🐠🪼", {-86, -98, 172, 54}, Pose::Floating);
-          }, kFlat};
+          },
+          kFlat};
 }
 
 Piece Rowboat() {
-  return {250, 116, [](const Site& site) {
-            site.scene.Depicts(U"🛶");
-            const Color color = site.Accent();
-            const Shape hull = Shape().Move({-120, -72}).Bend({0, -36}, {122, -80}).Bend({108, 0}, {60, 0}).Line({-76, 0}).Bend({-114, -4}, {-120, -72}).Close();
-            site.Shadow({0, -2}, 108, 10);
-            site.Solid(Shape().Move({-120, -72}).Bend({0, -104}, {122, -80}).Bend({0, -10}, {-120, -72}).Close(), site.palette.wood.Darker(0.15));
-            site.Row(U"🎣⚓🪣🧺🐈🧰🏮🥾🐟🔦🗺", {-92, -116, 184, 58});
-            site.Solid(hull, color);
-            site.Within(hull).Stroke(Shape().Move({-124, -48}).Bend({0, -12}, {126, -56}), kCream, 9);
-            site.Rod(Shape().Move({-120, -72}).Bend({0, -36}, {122, -80}), site.palette.wood.Lighter(0.3), 5);
-          }};
+  return {
+      250, 116, [](const Site& site) {
+        site.scene.Depicts(U"🛶");
+        const Color color = site.Accent();
+        const Shape hull = Shape()
+                               .Move({-120, -72})
+                               .Bend({0, -36}, {122, -80})
+                               .Bend({108, 0}, {60, 0})
+                               .Line({-76, 0})
+                               .Bend({-114, -4}, {-120, -72})
+                               .Close();
+        site.Shadow({0, -2}, 108, 10);
+        site.Solid(Shape()
+                       .Move({-120, -72})
+                       .Bend({0, -104}, {122, -80})
+                       .Bend({0, -10}, {-120, -72})
+                       .Close(),
+                   site.palette.wood.Darker(0.15));
+        site.Row(U"🎣⚓🪣🧺🐈🧰🏮🥾🐟🔦🗺", {-92, -116, 184, 58});
+        site.Solid(hull, color);
+        site.Within(hull).Stroke(Shape().Move({-124, -48}).Bend({0, -12}, {126, -56}), kCream, 9);
+        site.Rod(Shape().Move({-120, -72}).Bend({0, -36}, {122, -80}),
+                 site.palette.wood.Lighter(0.3), 5);
+      }};
 }
 
 Piece Pier(double length) {
@@ -177,24 +195,40 @@ void StageBeach(Scene& scene) {
   PaintSand(scene, {0, shore, width, height - shore});
 
   const Things picnic = kFruit + kDrinks + U"🥪🍕🌭🍩🧺🥨🧀🥖🍪";
-  const Things belongings = U"👒🕶🧴🩴📻📷📖🎧🧢👜🎒📱🧸🪭🎸🎲🔑⌚🪇🩱🧦🧩🪀🪮💄🩳🪁🔭";
-  const Things refreshments = kSweets + kDrinks + U"🍍🍉🍟🍔🌮🌽";
+  const Things belongings = kBeachWear + U"📻📷📖🎧📱🧸🎸🎲🔑🪇🧩🪀🪁🔭";
+const Things refreshments = kSweets + kDrinks + U"🍍🍉🍟🍔🌮🌽";
   double sandEnd = height - 12;
   if (chance.Odds(0.5)) {
     const Rect promenade{0, height - 96, width, 96};
     PaintBoardwalk(scene, promenade);
-    Ground(scene, {0, height - 26, width, 0}).LineUp({Handcart(refreshments), Bench(belongings), BeachHut(), Carrier(U"🍦🪁🏐"), BeachHut(), Crate(kFruit), Barrel(kShoreFinds), Bench(picnic), BeachHut(), Handcart(kToys)});
+    Ground(scene, {0, height - 26, width, 0})
+        .LineUp({Handcart(refreshments), Bench(belongings), BeachHut(), Carrier(U"🍦🪁🏐"),
+                 BeachHut(), Crate(kFruit), Barrel(kShoreFinds), Bench(picnic), BeachHut(),
+                 Handcart(kToys)});
     sandEnd = promenade.y - 10;
   } else {
     PaintNearLeaves(scene);
   }
   const Ground sand(scene, {0, shore + 56, width, sandEnd - shore - 56}, 0.88, 1);
-  sand.Arrange({Stall(refreshments), ShadedBlanket(belongings), Palm(), ShadedBlanket(picnic), Sandcastle()});
-  std::vector<Piece> extras{BeachHut(), Rowboat(), Blanket(belongings), Surfboards(), RockPool(), Blanket(picnic), Palm(), WashingLine(U"🩱🩳👕👗🧦👒🤿🐟"), ShadedBlanket(kToys)};
+  sand.Arrange({Stall(refreshments), ShadedBlanket(belongings), Palm(), ShadedBlanket(picnic),
+                Sandcastle()});
+  std::vector<Piece> extras{BeachHut(),
+                            Rowboat(),
+                            Blanket(belongings),
+                            Surfboards(),
+                            RockPool(),
+                            Blanket(picnic),
+                            Palm(),
+                            WashingLine(U"🩱🩳👕👗🧦👒🤿🐟"),
+                            ShadedBlanket(kToys)};
   chance.Shuffle(extras);
   sand.Arrange(extras);
-  sand.Arrange({Carrier(U"🍦🐚🪁🏐🦀🍉"), Deckchair(belongings), Person(Stance::Waving), Deckchair(belongings), Crate(kShoreFinds), Person(Stance::Cheering), Barrel(U"🦜🐈🏮🦀")});
-  sand.Scatter(kShoreFinds + kBallGames + U"🐕🐢🦩🐌🌺🏺🧭🪙🪨🦜🌵🍾🧢🕶🥤", 155);
+  sand.Arrange({Carrier(U"🍦🐚🪁🏐🦀🍉"), Deckchair(belongings), Person(Stance::Waving),
+                Deckchair(belongings), Crate(kShoreFinds), Person(Stance::Cheering),
+                Barrel(U"🦜🐈🏮🦀")});
+  sand.Scatter(
+      kShoreFinds + kBallGames + U"🐕🐢🦩🐌🌺🏺🧭🪙🪨🦜🌵🍾🧢🕶🥤",
+      155);
 
   const Ground sea(scene, {0, horizon + 62, width, shore - horizon - 104}, 0.78, 0.98);
   const double pier = chance.Between(300, 460);
@@ -202,7 +236,7 @@ void StageBeach(Scene& scene) {
     sea.Place(Pier(pier),
               {chance.Pick({pier / 2 - 4, width - pier / 2 + 4}), shore - chance.Between(60, 110)});
   sea.Arrange({Swimmer()}, 3);
-  sea.Scatter(kSeaLife + kBoats + U"🦆🦢🧜🏊🤽🏐🦩🥥"  , 100, Pose::Floating);
+  sea.Scatter(kSeaLife + kBoats + U"🦆🦢🧜🏊🤽🏐🦩🥥", 100, Pose::Floating);
   Ground(scene, {0, 70, width, horizon - 110}, 0.85, 0.75).Scatter(kFliers, 160, Pose::Flying);
 }
 

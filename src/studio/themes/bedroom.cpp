@@ -14,7 +14,7 @@ Piece PlayTent() {
   return {200, 220, [](const Site& site) {
             const Color color = site.Accent();
             site.scene.Depicts(U"⛺");
-const Shape canvas = Polygon({{0, -190}, {96, -6}, {0, 2}, {-96, -6}});
+            const Shape canvas = Polygon({{0, -190}, {96, -6}, {0, 2}, {-96, -6}});
             site.Shadow({0, -4}, 100, 12);
             site.Rod(Line({{-14, -216}, {8, -174}}).Add(Line({{14, -216}, {-8, -174}})),
                      site.palette.wood, 5);
@@ -69,15 +69,19 @@ void StageRoom(Scene& scene, Rect frame, double floorDepth, bool hasBed) {
   const int swags = std::ceil(wall.w / 400);
   for (int i = 0; i < swags; ++i)
     garland(site, wall.Cell(i, swags).At(0, 0), wall.Cell(i, swags).At(1, 0), 16);
-  std::vector<Fitting> fittings{Shelves(keepsakes), Pictures(kWildlife + kSeaLife + kBoats), Pegboard(kSports + kInstruments), Shelves(kVehicles + kToys)};
+  std::vector<Fitting> fittings{Shelves(keepsakes), Pictures(kWildlife + kSeaLife + kBoats),
+                                Pegboard(kSports + kInstruments), Shelves(kVehicles + kToys)};
   scene.chance.Shuffle(fittings);
   fittings.insert(fittings.begin() + scene.chance.Below(2), Window(kOrnaments + kFlowers));
   FurnishWall(scene, {wall.x, wall.y + 36, wall.w, wall.h - 36}, pieces, fittings);
 
   const Ground floor(scene, room.floor, 0.94, 1.04);
-  std::vector<Piece> loose{Chest(kToys), SideTable(kSweets + kDrinks), PlayTent(), BlockTower(), Carrier(kToys), Rug(300, kToys + kStationery)};
+  std::vector<Piece> loose{Chest(kToys),   SideTable(kSweets + kDrinks), PlayTent(), BlockTower(),
+                           Carrier(kToys), Rug(300, kToys + kStationery)};
   scene.chance.Shuffle(loose);
-  if (floorDepth > 300) loose.insert(loose.begin(), {Rug(400, kToys + kVehicles), LongTable(260, kStationery + kSweets), Trolley(kTools + kStationery)});
+  if (floorDepth > 300)
+    loose.insert(loose.begin(), {Rug(400, kToys + kVehicles), LongTable(260, kStationery + kSweets),
+                                 Trolley(kTools + kStationery)});
   std::erase_if(loose, [&](const Piece& piece) { return piece.height > floorDepth - 10; });
   loose.push_back(Crate(kSports));
   floor.Arrange(loose);
@@ -95,7 +99,8 @@ void StageBedroom(Scene& scene) {
   std::vector<Rect> beams;
   double top = 0;
   for (int i = 1; i <= storeys; ++i) {
-    const double bottom = i < storeys ? house.h * i / storeys + chance.Within(slack * 0.5) : house.h + kBeam;
+    const double bottom =
+        i < storeys ? house.h * i / storeys + chance.Within(slack * 0.5) : house.h + kBeam;
     const Rect storey{0, top, house.w, bottom - top - kBeam};
     const double floorDepth = std::max(110.0, (storey.h - 330) * chance.Between(0.56, 0.68));
     beams.push_back({-4, storey.Bottom(), house.w + 8, kBeam});
@@ -109,7 +114,8 @@ void StageBedroom(Scene& scene) {
     StageRoom(scene, {split, storey.y, house.w - split, storey.h}, floorDepth, split < house.w / 2);
     beams.push_back({split - kBeam / 2, storey.y - 2, kBeam, storey.h + 2});
   }
-  for (Rect beam : beams) Site(scene).AtDepth(Scene::kShadowDepth).Solid(Box(beam), scene.palette.wood.Darker(0.2));
+  for (Rect beam : beams)
+    Site(scene).AtDepth(Scene::kShadowDepth).Solid(Box(beam), scene.palette.wood.Darker(0.2));
 }
 
 }  // namespace lookwell::studio

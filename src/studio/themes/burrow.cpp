@@ -64,13 +64,16 @@ std::vector<Chamber> Chambers() {
 
 // Leads up through the ceiling, which is `height` above its foot.
 Piece Ladder(double height, Color soil) {
-  return {56, height - 30, [=](const Site& site) {
-            const Rect ladder = Rect::Standing({}, 34, height + 44);
-            const Color wood = site.palette.wood.Lighter(0.2);
-            site.Fill(Box({-30, ladder.y, 60, 56}, 8), soil.Darker(0.55));
-            site.Solid(Bands(ladder, 22, 0.22), wood);
-            site.Rod(Line({ladder.At(0, 0), ladder.At(0, 1)}).Add(Line({ladder.At(1, 0), ladder.At(1, 1)})), wood, 4);
-          }};
+  return {
+      56, height - 30, [=](const Site& site) {
+        const Rect ladder = Rect::Standing({}, 34, height + 44);
+        const Color wood = site.palette.wood.Lighter(0.2);
+        site.Fill(Box({-30, ladder.y, 60, 56}, 8), soil.Darker(0.55));
+        site.Solid(Bands(ladder, 22, 0.22), wood);
+        site.Rod(
+            Line({ladder.At(0, 0), ladder.At(0, 1)}).Add(Line({ladder.At(1, 0), ladder.At(1, 1)})),
+            wood, 4);
+      }};
 }
 
 void StageChamber(Scene& scene, Rect frame, const Chamber& chamber, Color soil) {
@@ -101,7 +104,7 @@ void StageChamber(Scene& scene, Rect frame, const Chamber& chamber, Color soil) 
   pieces.insert(pieces.begin() + 1, Hamster());
   if (frame.w > 420) pieces.insert(pieces.begin() + 2, Ladder((wall.h + 10) / kScale, soil));
   pieces.insert(pieces.end(), {Hamster(), SideTable(chamber.onWalls), FloorLamp()});
-  
+
   FurnishWall(scene, {wall.x + 12, frame.y + 4, wall.w - 24, wall.Bottom() - frame.y - 10}, pieces,
               {Shelves(chamber.onWalls), Shelves(chamber.onWalls), Pictures(kFlowers + kCrawlers)},
               kScale);

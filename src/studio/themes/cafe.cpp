@@ -13,7 +13,8 @@ void StageCafe(Scene& scene) {
   const Room room = PaintRoom(site, scene.bounds, floorDepth, scene.Accent().Lighter(0.6),
                               chance.Odds(0.65) ? Flooring::Tiles : Flooring::Planks);
   const Things cakes = kSweets + kBakery,
-               served = kMeals + kDrinks + U"🌹🕯📱🧂🕶🥄📰🔑🍰🥐🍨🥞💻🎲";
+               served =
+                   kMeals + kDrinks + U"🌹🕯📱🧂🕶🥄📰🔑🍰🥐🍨🥞💻🎲";
 
   std::vector<Piece> pieces{Bookcase(210, 3, kPantry + kOrnaments), Fireplace(kOrnaments),
                             Dresser(kDrinks + kPantry), Sofa(kAccessories + U"🐈🎸📚")};
@@ -25,7 +26,9 @@ void StageCafe(Scene& scene) {
   std::vector<Fitting> fittings{Window(kFlowers + U"🌵🐈🕯"),
                                 Shelves(kPantry + kOrnaments + kDrinks), Chalkboard(kMeals)};
   chance.Shuffle(fittings);
-  fittings.insert(fittings.end(), {Shelves(kBakery + kFruit), Pictures(kBoats + kWildlife), Pegboard(U"🍳🥄🔪🧤🧄🌶🥢🧽🥨🧅🍴🌽🥖✂")});
+  fittings.insert(fittings.end(),
+                  {Shelves(kBakery + kFruit), Pictures(kBoats + kWildlife),
+                   Pegboard(U"🍳🥄🔪🧤🧄🌶🥢🧽🥨🧅🍴🌽🥖✂")});
   FurnishWall(scene, {wall.x, 66, wall.w, wall.h - 66}, pieces, fittings);
   if (chance.Odds(0.5)) {
     DrawAwning(site, {-20, -4, scene.bounds.w + 40, 40}, scene.Accent());
@@ -35,10 +38,13 @@ void StageCafe(Scene& scene) {
   }
 
   const Ground floor(scene, room.floor, 0.92, 1.06);
-  floor.Arrange({LongTable(chance.Between(300, 420), kFruit + kVegetables), chance.Pick({Handcart(kSweets), Bookcase(220, 2, kBakery + kPantry), Sofa(kAccessories + kToys)})});
+  floor.Arrange({LongTable(chance.Between(300, 420), kFruit + kVegetables),
+                 chance.Pick({Handcart(kSweets), Bookcase(220, 2, kBakery + kPantry),
+                              Sofa(kAccessories + kToys)})});
   floor.Arrange({RoundTable(served)}, 8);
   floor.Arrange({Trolley(cakes), Carrier(kMeals), Crate(kFruit + kVegetables), SideTable(served),
-                 Houseplant(), Trolley(kPantry + kDrinks), Carrier(kDrinks), SideTable(cakes), Barrel(kPantry), FloorLamp()});
+                 Houseplant(), Trolley(kPantry + kDrinks), Carrier(kDrinks), SideTable(cakes),
+                 Barrel(kPantry), FloorLamp()});
   floor.Scatter(
       kAccessories + U"🐈🐕🐁🧹🪣🧳🛴🎻🧸🛍🎁⚽🧶🚂📦🛹🐢", 225);
 }

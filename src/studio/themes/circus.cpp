@@ -75,7 +75,8 @@ Piece Hoop(const Things& jumpers) {
             site.Solid(Oval({0, -6}, 30, 8), site.Accent());
             for (double a = 0; a < 2 * kPi - 0.1; a += kPi / 8) {
               const Point root = middle + Polar(a, 54);
-              site.Fill(Leaf(root, root + Polar(a, 18) - Point{0, 14}, 14), Vertical(0xff6a30, 0xffc030));
+              site.Fill(Leaf(root, root + Polar(a, 18) - Point{0, 14}, 14),
+                        Vertical(0xff6a30, 0xffc030));
             }
             site.Rod(Circle(middle, 54), kGold, 7);
             site.Put(jumpers, middle + Point{0, 34}, Pose::Flying, 74);
@@ -122,7 +123,8 @@ void StageCircus(Scene& scene) {
   gate.Fill(Box(entrance), Vertical(kInk, canvas.Darker(0.4)));
   DrawPerson(gate.At(entrance.At(0.5, 1) - Point{0, 4}), Stance::Cheering, kMasks);
   DrawCurtains(gate, entrance, 0xd6384f);
-gate.Rod(Line({entrance.At(0, 1), entrance.At(0, 0), entrance.At(1, 0), entrance.At(1, 1)}), kGold, 9);
+  gate.Rod(Line({entrance.At(0, 1), entrance.At(0, 0), entrance.At(1, 0), entrance.At(1, 1)}),
+           kGold, 9);
   scene.Occupy(stand.Inset(0, 16));
 
   const Rect floor{0, stand.Bottom(), width, scene.bounds.h - stand.Bottom()};
@@ -131,21 +133,28 @@ gate.Rod(Line({entrance.At(0, 1), entrance.At(0, 0), entrance.At(1, 0), entrance
   site.Fill(Box(floor), seats.Darker(0.4));
   site.Fill(Oval(ring), Vertical(0xf0c47e, 0xfdeec6));
   const Point middle = floor.At(0.5, 0.58);
-  const auto flattened = [&](Point p) { return Point{p.x, std::lerp(middle.y, p.y, floor.h / width)}; };
+  const auto flattened = [&](Point p) {
+    return Point{p.x, std::lerp(middle.y, p.y, floor.h / width)};
+  };
   site.Stroke(Circle(middle, width * 0.36).Mapped(flattened), kCream.Faded(0.7), 10);
-  site.Fill(Star(middle, width * 0.34, width * 0.15, 8).Mapped(flattened), Color(0xf2884b).Faded(0.35));
+  site.Fill(Star(middle, width * 0.34, width * 0.15, 8).Mapped(flattened),
+            Color(0xf2884b).Faded(0.35));
   site.Rod(Oval(ring.Moved(0, 14)), canvas.Darker(0.2), 26);
   site.Rod(Oval(ring), canvas, 24);
-  for (double a = kPi; a < 2 * kPi; a += kPi / 36) site.Fill(Star(ring.At(0.5 + std::cos(a) / 2, 0.5 + std::sin(a) / 2), 8, 4), kCream);
+  for (double a = kPi; a < 2 * kPi; a += kPi / 36)
+    site.Fill(Star(ring.At(0.5 + std::cos(a) / 2, 0.5 + std::sin(a) / 2), 8, 4), kCream);
   DrawConfetti(site, floor.Inset(0, 50).Moved(0, 50));
 
   const Things animals = U"🐘🦭🐒🐩🦒🐎🐧🦩🦘🐅🐪🦜";
   const Ground sawdust(scene, {0, floor.y + 130, width, floor.h - 142}, 0.9, 1.02);
   sawdust.Place(Juggler(), middle + Point{0, 40});
-  sawdust.Place(chance.Pick({Stall(kMasks), Stall(kSweets + kDrinks)}), {chance.Pick({160.0, width - 160}), floor.y + chance.Between(300, floor.h - 20)});
-  sawdust.Arrange({ Cannon(), Hoop(animals), BallBalancer(), Chest(kParty + kAccessories), Trolley(kInstruments), LongTable(290, kToys + kOrnaments), Pedestal(animals),
+  sawdust.Place(chance.Pick({Stall(kMasks), Stall(kSweets + kDrinks)}),
+                {chance.Pick({160.0, width - 160}), floor.y + chance.Between(300, floor.h - 20)});
+  sawdust.Arrange({Cannon(), Hoop(animals), BallBalancer(), Chest(kParty + kAccessories),
+                   Trolley(kInstruments), LongTable(290, kToys + kOrnaments), Pedestal(animals),
                    Person(Stance::Dancing, kMasks), Pedestal(animals), BalloonSeller(),
-                   Pedestal(animals), Person(Stance::Waving, kSmileys), Juggler(), Crate(kSports), Pedestal(animals), SideTable(kParty), Person(Stance::Cheering, kSmileys)});
+                   Pedestal(animals), Person(Stance::Waving, kSmileys), Juggler(), Crate(kSports),
+                   Pedestal(animals), SideTable(kParty), Person(Stance::Cheering, kSmileys)});
   sawdust.Scatter(kParty + kSports + kInstruments + kShoes + animals + U"🚲🪣🧳", 180);
 }
 

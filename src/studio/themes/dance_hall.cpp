@@ -81,7 +81,8 @@ void StageDanceHall(Scene& scene) {
   const Rect floor{0, wall.h, width, scene.bounds.h - wall.h};
   site.Fill(Box(wall), night);
   site.Fill(Bricks(wall.Inset(-30, 0), 60, 28), Vertical(night.Lighter(0.06), night.Lighter(0.25)));
-  PaintFloor(site, floor, chance.Pick({night.Lighter(0.42), scene.palette.wood.Mixed(night, 0.2)}), Flooring::Planks);
+  PaintFloor(site, floor, chance.Pick({night.Lighter(0.42), scene.palette.wood.Mixed(night, 0.2)}),
+             Flooring::Planks);
 
   // The stage is in the middle or at one end; the bar and the prize shelves have the rest.
   const double stageWidth = width * chance.Between(0.54, 0.6);
@@ -99,25 +100,29 @@ void StageDanceHall(Scene& scene) {
 
   const double floorWidth = width * chance.Between(0.52, 0.62);
   const Rect lit{20 + (width - floorWidth - 40) * chance.Pick({0.0, 1.0}),
-                 floor.y + chance.Between(130, 260), floorWidth, floor.h * chance.Between(0.36, 0.46)};
+                 floor.y + chance.Between(130, 260), floorWidth,
+                 floor.h * chance.Between(0.36, 0.46)};
   PaintDanceFloor(scene, lit);
   for (double x = 120; x < width; x += 290) {
-const Point pool{x, floor.At(0, chance.Between(0.2, 0.9)).y};
-site.Fill(Oval(pool, 190, 110), Glow(scene.Accent().Lighter(0.5).Faded(0.6)));
-}
-DrawConfetti(site, floor.Inset(0, 60).Moved(0, 60));
+    const Point pool{x, floor.At(0, chance.Between(0.2, 0.9)).y};
+    site.Fill(Oval(pool, 190, 110), Glow(scene.Accent().Lighter(0.5).Faded(0.6)));
+  }
+  DrawConfetti(site, floor.Inset(0, 60).Moved(0, 60));
   const Ground dancers(scene, lit.Inset(30, 10), 0.92, 1.02);
-  dancers.Arrange(
-      {Person(Stance::Dancing), Person(Stance::Cheering), Carrier(kParty + kDrinks), Person(Stance::Dancing)},
-      3);
+  dancers.Arrange({Person(Stance::Dancing), Person(Stance::Cheering), Carrier(kParty + kDrinks),
+                   Person(Stance::Dancing)},
+                  3);
   dancers.Scatter(kShoes + kParty + kAccessories, 190);
   scene.Occupy(lit.Inset(30, 10));
 
   const Ground hall(scene, {0, floor.y + 80, width, floor.h - 92}, 0.92, 1.04);
-  hall.Arrange({LongTable(chance.Between(320, 400), kMeals + kBakery),
-                LongTable(290, kSweets + kFruit), RoundTable(kDrinks + kMeals),
-                Sofa(kAccessories + kClothes), Trolley(kDrinks + kFruit), Chest(kAccessories + kParty), RoundTable(kDrinks + kSweets), Trolley(kBakery + kPantry), BalloonSeller(), SideTable(kDrinks), Loudspeaker(kOrnaments),
-                Pedestal(kInstruments), LongTable(260, kParty + kToys), Bookcase(190, 2, kInstruments + kOrnaments), SideTable(kSweets), Carrier(kDrinks), Houseplant(), SideTable(kMeals)});
+  hall.Arrange(
+      {LongTable(chance.Between(320, 400), kMeals + kBakery), LongTable(290, kSweets + kFruit),
+       RoundTable(kDrinks + kMeals), Sofa(kAccessories + kClothes), Trolley(kDrinks + kFruit),
+       Chest(kAccessories + kParty), RoundTable(kDrinks + kSweets), Trolley(kBakery + kPantry),
+       BalloonSeller(), SideTable(kDrinks), Loudspeaker(kOrnaments), Pedestal(kInstruments),
+       LongTable(260, kParty + kToys), Bookcase(190, 2, kInstruments + kOrnaments),
+       SideTable(kSweets), Carrier(kDrinks), Houseplant(), SideTable(kMeals)});
   hall.Scatter(kShoes + kInstruments + kParty + kAccessories + U"🐈🦩🛹📻🎧💿", 195);
 }
 

@@ -40,12 +40,14 @@ Piece Bathtub() {
             site.Shadow({0, -2}, 72, 9);
             DrawSittingDog(site.At({-14, -26}));
             Shape foam;
-            for (double x = -62; x < 66; x += 17) foam.Add(Circle({x, site.chance.Between(-62, -54)}, site.chance.Between(11, 16)));
+            for (double x = -62; x < 66; x += 17)
+              foam.Add(Circle({x, site.chance.Between(-62, -54)}, site.chance.Between(11, 16)));
             site.Fill(foam, Vertical(kWhite, 0xd6ecfa));
             site.Put(U"🧽🧴🦆🪮", {50, -62}, Pose::Standing, 50);
             site.Solid(Polygon({{-72, -50}, {72, -50}, {60, 0}, {-60, 0}}), 0x9fc0d9);
             site.Rod(Line({{-74, -50}, {74, -50}}), 0xc9dfee, 7);
-            for (Point at : {Point{-60, -96}, {-68, -126}, {34, -134}}) site.Stroke(Circle(at, site.chance.Between(5, 9)), kWhite.Faded(0.85), 2);
+            for (Point at : {Point{-60, -96}, {-68, -126}, {34, -134}})
+              site.Stroke(Circle(at, site.chance.Between(5, 9)), kWhite.Faded(0.85), 2);
           }};
 }
 
@@ -93,13 +95,26 @@ void StageDogPark(Scene& scene) {
                Tree(scene.palette.leaves, kPerchers), Bench(belongings), LampPost(), Kennel(),
                Tree(leaves, kPerchers), Handcart(kSweets)});
   const Ground lawn(scene, {0, horizon + 110, width, park.h - 122}, 0.86, 1);
-  lawn.Arrange({chance.Pick({Pond(380), Fountain()}), Blanket(picnic), Podium(), Kennel(), Hurdle(), Blanket(belongings + kToys), Bench(belongings)});
+  lawn.Arrange({chance.Pick({Pond(380), Fountain()}), Blanket(picnic), Podium(), Kennel(), Hurdle(),
+                Blanket(belongings + kToys), Bench(belongings)});
   lawn.Arrange({RunningDog(), SittingDog()}, 3);
-  std::vector<Piece> extras{Handcart(kSweets), LongTable(280, picnic), GardenBed(kFlowers), Tree(leaves, kPerchers), Bench(kToys), Sandpit(kToys + U"🪣"), Crate(kDogTreats), Carrier(kDogTreats), Bathtub(), Wheelbarrow(kTools), Kennel()};
+  std::vector<Piece> extras{Handcart(kSweets),
+                            LongTable(280, picnic),
+                            GardenBed(kFlowers),
+                            Tree(leaves, kPerchers),
+                            Bench(kToys),
+                            Sandpit(kToys + U"🪣"),
+                            Crate(kDogTreats),
+                            Carrier(kDogTreats),
+                            Bathtub(),
+                            Wheelbarrow(kTools),
+                            Kennel()};
   chance.Shuffle(extras);
   lawn.Arrange(extras);
-lawn.Arrange({SittingDog(), Bush(), Person(Stance::Waving), RunningDog(), Deckchair(belongings)});
-  lawn.Scatter(kDogTreats + kBallGames + kFlowers + kCrawlers + kWildlife + U"🛴🚲🛹🪣🍂🌰🔑🪵🪶🪨🧤", 170);
+  lawn.Arrange({SittingDog(), Bush(), Person(Stance::Waving), RunningDog(), Deckchair(belongings)});
+  lawn.Scatter(kDogTreats + kBallGames + kFlowers + kCrawlers + kWildlife +
+                   U"🛴🚲🛹🪣🍂🌰🔑🪵🪶🪨🧤",
+               170);
   Ground(scene, {0, 60, width, 60}, 0.8, 0.8).Scatter(kFliers, 190, Pose::Flying);
 }
 

@@ -11,6 +11,8 @@
 namespace lookwell::studio {
 namespace {
 
+constexpr Kind kStrays{U"🐈🐕🕊🐁🐓🐖🦆"};
+constexpr Kind kLeftAbout{U"🚲🛴🛒🧺📦🧳🪣🧹⚽🛹🛍🎸🌂🪴🎁🪙🔑"};
 constexpr Color kPavings[] = {0xe6d5bc, 0xd8d2d6, 0xe9cbb4};
 
 // A road, or in some towns a canal.
@@ -54,9 +56,11 @@ void StageMarket(Scene& scene) {
   // Cobbles grow and fan out towards the viewer, so that they do not read as a wall.
   const auto inPerspective = [&](Point p) {
     const double near = (p.y - square.y) / square.h;
-    return Point{width / 2 + (p.x - width / 2) * (1 + 0.8 * near), square.y + square.h * near * (0.6 + 0.4 * near)};
+    return Point{width / 2 + (p.x - width / 2) * (1 + 0.8 * near),
+                 square.y + square.h * near * (0.6 + 0.4 * near)};
   };
-  site.Fill(Cobbles(square.Inset(-20, 0), 40, 24).Mapped(inPerspective), Vertical(paving, paving.Lighter(0.25)));
+  site.Fill(Cobbles(square.Inset(-20, 0), 40, 24).Mapped(inPerspective),
+            Vertical(paving, paving.Lighter(0.25)));
 
   constexpr double kHouseScale = 0.9;
   std::vector<Things> trades{kBakery,    kToys,       kShoes,  kInstruments, kSweets,
@@ -77,16 +81,15 @@ void StageMarket(Scene& scene) {
   const Ground market(scene, {0, way.Bottom() + 50, width, scene.bounds.h - way.Bottom() - 60},
                       0.86, 1);
   scene.Occupy(way.Inset(0, 14));
-  market.Arrange({Stall(kFruit), Stall(kVegetables),
-                  chance.Pick({Fountain(), Stall(kMeals + kPantry)}), Handcart(kFlowers + kSweets),
-                  LongTable(270, trades.back()), BalloonSeller(), Bench(kAccessories),
-                  Stall(trades[trades.size() - 2]), RoundTable(kDrinks + kMeals), WashingLine(kClothes), Handcart(kDrinks + kPantry), Tree(scene.palette.leaves, kPerchers), Wheelbarrow(kVegetables), Trolley(kOrnaments), Crate(kFruit), Carrier(kMeals)});
+  market.Arrange(
+      {Stall(kFruit), Stall(kVegetables), chance.Pick({Fountain(), Stall(kMeals + kPantry)}),
+       Handcart(kFlowers + kSweets), LongTable(270, trades.back()), BalloonSeller(),
+       Bench(kAccessories), Stall(trades[trades.size() - 2]), RoundTable(kDrinks + kMeals),
+       WashingLine(kClothes), Handcart(kDrinks + kPantry), Tree(scene.palette.leaves, kPerchers),
+       Wheelbarrow(kVegetables), Trolley(kOrnaments), Crate(kFruit), Carrier(kMeals)});
   market.Arrange(
       {Crate(kVegetables), Person(Stance::Waving), Barrel(kPantry), LampPost(), Carrier(kToys)});
-  market.Scatter(
-      U"🐈🐕🕊🐁🚲🛴🛒🧺📦🧳🪣🧹⚽🛹🐓🐖🛍🎸🌂🪴🎁🦆🪙"
-      U"🔑",
-      215);
+  market.Scatter(kStrays + kLeftAbout, 215);
 }
 
 }  // namespace lookwell::studio

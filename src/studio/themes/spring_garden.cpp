@@ -93,14 +93,19 @@ void StageSpringGarden(Scene& scene) {
   const Ground lawn(scene, {0, horizon + 120, width, garden.h - 132}, 0.86, 1);
   lawn.Arrange({LongTable(chance.Between(320, 400), feast),
                 chance.Pick({Pond(340), Tree(kBlossom, kPerchers), Stall(kSweets + kToys)}),
-                Paddock(kFarmAnimals), GardenBed(kVegetables), GardenBed(kFlowers), WashingLine(kClothes),
-                Blanket(kFruit + U"🎨🖌🖍✂👒📖🧸🪈"), Egg(2.4), EggBasket(),
-                Bench(kTools + kAccessories), Carrier(U"🐣🥕🌷🍫"), EggBasket()});
+                Paddock(kFarmAnimals), GardenBed(kVegetables), GardenBed(kFlowers),
+                WashingLine(kClothes), Blanket(kFruit + U"🎨🖌🖍✂👒📖🧸🪈"),
+                Egg(2.4), EggBasket(), Bench(kTools + kAccessories), Carrier(U"🐣🥕🌷🍫"),
+                EggBasket()});
   lawn.Arrange({Bunny()}, 5);
-  lawn.Arrange({Blanket(kToys + kSweets), Handcart(kFruit + kPantry), Wheelbarrow(kFruit), GardenBed(kVegetables + kFruit), Crate(kVegetables + kFruit), Beehive(), SideTable(feast), Bush(), Person(Stance::Cheering)});
+  lawn.Arrange({Blanket(kToys + kSweets), Handcart(kFruit + kPantry), Wheelbarrow(kFruit),
+                GardenBed(kVegetables + kFruit), Crate(kVegetables + kFruit), Beehive(),
+                SideTable(feast), Bush(), Person(Stance::Cheering)});
   lawn.Arrange({Egg(0.85)}, 10);
-  lawn.Scatter(kFlowers + kCrawlers + kWildlife +
-                   U"🪣👢🧤🎁🍭🍬🥕🪵🚜🦋🐝🔔🐥🪿🐓🪶🍓🪨🥄🧶", 170);
+  lawn.Scatter(
+      kFlowers + kCrawlers + kWildlife +
+          U"🪣👢🧤🎁🍭🍬🥕🪵🚜🦋🐝🔔🐥🪿🐓🪶🍓🪨🥄🧶",
+      170);
   Ground(scene, {0, 60, width, 70}, 0.8, 0.8).Scatter(kFliers, 190, Pose::Flying);
 }
 
