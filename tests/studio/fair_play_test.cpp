@@ -156,16 +156,18 @@ TEST(FirstLevel, OpensWithTwoLargeItemsWellInsideThePicture) {
 
 TEST(Difficulty, LaterItemsAreSmallerAndMoreTilted) {
   EmojiFont font;
-  const auto sizeAndTilt = [&](int number) {
-    const Level level = MakeLevel(NormalRecipe(CatalogueKeys()[number - 1]).value(), font);
+  const auto sizeAndTilt = [&](std::initializer_list<int> numbers) {
     std::pair<double, double> sum;
-    for (const Cutout& item : level.items) {
-      sum.first += std::sqrt(item.object.box.w * item.object.box.h) * level.pixelsPerUnit;
-      sum.second += std::abs(item.object.tiltRadians);
+    for (int number : numbers) {
+      const Level level = MakeLevel(NormalRecipe(CatalogueKeys()[number - 1]).value(), font);
+      for (const Cutout& item : level.items) {
+        sum.first += std::sqrt(Coverage(item.sprite));
+        sum.second += std::abs(item.object.tiltRadians);
+      }
     }
     return sum;
   };
-  const auto early = sizeAndTilt(2), late = sizeAndTilt(30);
+  const auto early = sizeAndTilt({1, 2, 3}), late = sizeAndTilt({30, 31, 32});
   EXPECT_LT(late.first, 0.85 * early.first);
   EXPECT_GT(late.second, 2 * early.second);
 }

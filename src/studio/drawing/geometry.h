@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <span>
 
 namespace lookwell::studio {
 
@@ -58,5 +59,9 @@ struct Rect {
            std::max(0.0, std::min(Bottom(), other.Bottom()) - std::max(y, other.y));
   }
 };
+
+inline bool OverlapsAny(Rect area, std::span<const Rect> others) {
+  return std::ranges::any_of(others, [&](const Rect& other) { return other.Overlap(area) > 0; });
+}
 
 }  // namespace lookwell::studio

@@ -15,7 +15,7 @@ constexpr double kMinDistinctShare = 0.55;
 constexpr int kMinObjects = 150;
 constexpr int kMaxAttempts = 40;
 
-double Size(const Object& object) { return std::sqrt(object.box.w * object.box.h); }
+bool RestsOnSomething(const Object& object) { return object.pose == Pose::Standing || object.pose == Pose::Lying; }
 
 // How far the object's colour is from that of the two nearest objects, on average.
 double Oddness(Scene& scene, const Object& object) {
@@ -94,31 +94,51 @@ Level ListObjects(Scene& scene, EmojiFont& font, const Recipe& recipe,
   return {std::move(painting.picture), std::move(items), scene.objects, pixelsPerUnit};
 }
 
+// Gives up to `count` objects, each clear of the items' tap areas, a look that no other has.
+void AddStrays(Scene& scene, const Level& level, std::map<char32_t, int> appearances, int count) {
+  const double side = kMinTapCanvasUnits * scene.bounds.w / kPlayArea.w * level.pixelsPerUnit + 4;
+  const Rect frame{0, 0, 1.0 * level.background.Width(), 1.0 * level.background.Height()};
+  std::vector<Rect> taken;
+  for (const Cutout& item : level.items) taken.push_back(item.tapArea);
+  const Things oddments = kToys + kOrnaments + kStationery + kAccessories + kTools + kInstruments + kShoes + kSports + kCrawlers + kFruit + kSweets + kPantry + kCurios;
+  for (Object& object : scene.objects) {
+    const Rect tapArea = Rect::Around(object.box.Centre() * level.pixelsPerUnit, side, side);
+    const bool floats = object.pose == Pose::Floating;
+    if (!(floats || RestsOnSomething(object)) || !frame.Contains(tapArea) || OverlapsAny(tapArea, taken)) continue;
+    std::u32string unseen = (floats ? Things(kFlotsam) : oddments).emoji;
+    std::erase_if(unseen, [&](char32_t emoji) { return appearances[FamilyOf(emoji)] > 0; });
+    if (unseen.empty()) continue;
+    scene.Recast(object, scene.chance.Pick(unseen));
+    ++appearances[FamilyOf(object.emoji)];
+    taken.push_back(tapArea);
+    if (--count == 0) return;
+  }
+}
+
+// A theme has too few objects of its own for a long list, so others stray into the gaps.
 Level ListSingles(Scene& scene, EmojiFont& font, const Recipe& recipe) {
-  std::map<char32_t, int> appearances;
-  for (const Object& object : scene.objects) ++appearances[FamilyOf(object.emoji)];
-  return ListObjects(scene, font, recipe, [&](const Object& object) {
-    const char32_t family = FamilyOf(object.emoji);
-    return appearances[family] == 1 && !scene.depictedFamilies.contains(family);
-  });
+  constexpr int kMaxPasses = 4;
+  for (int pass = 1;; ++pass) {
+    std::map<char32_t, int> appearances;
+    for (const Object& object : scene.objects) ++appearances[FamilyOf(object.emoji)];
+    for (char32_t family : scene.depictedFamilies) ++appearances[family];
+    Level level = ListObjects(scene, font, recipe, [&](const Object& object) { return appearances[FamilyOf(object.emoji)] == 1; });
+    const int missing = recipe.itemCount - std::ssize(level.items);
+    if (missing == 0 || pass == kMaxPasses) return level;
+    // Not every stray will turn out fair.
+    AddStrays(scene, level, appearances, missing * 3 / 2 + 4);
+  }
 }
 
 // Tries copies in more places than needed, then gives the spare places back to their objects.
 Level ListCopies(Scene& scene, EmojiFont& font, const Recipe& recipe) {
-  constexpr int kTrialShare = 3;
+  constexpr double kTrialShare = 0.45;
   const char32_t emoji = recipe.copiesOf;
   const auto isCopy = [&](const Object& object) { return object.emoji == emoji; };
-  std::erase_if(scene.objects,
-                [&](const Object& o) { return FamilyOf(o.emoji) == FamilyOf(emoji); });
+  std::erase_if(scene.objects, [&](const Object& o) { return FamilyOf(o.emoji) == FamilyOf(emoji); });
   const std::vector<Object> staged = scene.objects;
-
   for (Object& object : scene.objects) {
-    const double size = std::min(std::max(object.box.w, object.box.h), kObjectSize);
-    const bool roomy = Size(object) < 1.2 * kObjectSize;
-    if (!roomy || object.pose == Pose::Flying || scene.chance.Below(kTrialShare)) continue;
-    const Order order = object.order;
-    object = scene.Offer(std::u32string(1, emoji), object.box.At(0.5, 1), size, size, object.pose);
-    object.order = order;
+    if (RestsOnSomething(object) && scene.chance.Odds(kTrialShare)) scene.Recast(object, emoji);
   }
   const Level trial = ListObjects(scene, font, recipe, isCopy);
   scene.objects = staged;
@@ -138,8 +158,7 @@ Level MakeLevel(const Recipe& recipe, EmojiFont& font) {
         (recipe.large ? 1.7 : std::lerp(1.12, 1.3, recipe.difficulty)) + 0.01 * attempt;
     const Rect bounds{0, 0, kPlayArea.w * span, kPlayArea.h * span};
     Scene scene(
-        font, recipe.seed + "#" + std::to_string(attempt), bounds, recipe.difficulty,
-        recipe.large ? kMinTapCanvasUnits * span : 0);
+        font, recipe.seed + "#" + std::to_string(attempt), bounds, recipe.difficulty);
     if (recipe.copiesOf) scene.dealer.Withhold(recipe.copiesOf);
     recipe.theme->stage(scene);
     if (scene.depictedFamilies.contains(FamilyOf(recipe.copiesOf))) continue;

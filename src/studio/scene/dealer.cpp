@@ -5,29 +5,27 @@
 namespace lookwell::studio {
 namespace {
 
-constexpr double kSingleShare = 0.6;
+constexpr double kSingleShare = 0.45;
 
 // Reluctances, where 1 is that against an object that has been dealt once.
 constexpr double kAgainstOppositeColor = 4;
 constexpr double kAgainstNearby = 3;
-constexpr double kAgainstRepeatingSingle = 3;
-constexpr double kAgainstWish = 12;
+constexpr double kAgainstRepeatingSingle = 4.5;
+
 constexpr double kAgainstWithheld = 1000;
 
 }  // namespace
 
-double Dealer::Family::Reluctance(Wish wish) const {
+double Dealer::Family::Reluctance() const {
   if (withheld) return kAgainstWithheld;
-  if (wish == Wish::Any) return single && appearances == 1 ? kAgainstRepeatingSingle : appearances;
-  const bool granted = wish == Wish::Single ? IsUndealtSingle() : !single;
-  return appearances + (granted ? 0 : kAgainstWish);
+  return single && appearances == 1 ? kAgainstRepeatingSingle : appearances;
 }
 
-char32_t Dealer::Offer(const Things& things, Wish wish, std::u32string_view nearby, std::optional<Color> like) {
+char32_t Dealer::Offer(const Things& things, std::u32string_view nearby, std::optional<Color> like) {
   char32_t best = 0;
   double least = std::numeric_limits<double>::max();
   for (char32_t emoji : things.emoji) {
-    double reluctance = RecordOf(emoji).Reluctance(wish) + chance.Between(0, like ? 0.3 : 1);
+    double reluctance = RecordOf(emoji).Reluctance() + chance.Between(0, like ? 0.3 : 1);
     if (nearby.find(emoji) != nearby.npos) reluctance += kAgainstNearby;
     if (like && reluctance < least) reluctance += kAgainstOppositeColor * Distance(*like, ColorOf(emoji));
     if (reluctance < least) {
@@ -36,10 +34,6 @@ char32_t Dealer::Offer(const Things& things, Wish wish, std::u32string_view near
     }
   }
   return best;
-}
-
-bool Dealer::HasSingle(const Things& things) {
-  return std::ranges::any_of(things.emoji, [&](char32_t emoji) { return RecordOf(emoji).IsUndealtSingle(); });
 }
 
 Color Dealer::ColorOf(char32_t emoji) {

@@ -13,17 +13,15 @@ namespace lookwell::studio {
 // aside as singles and deals those only once, since only such an object can go on the list.
 class Dealer {
  public:
-  enum class Wish { Any, Single, NoSingle };
+  
 
   Dealer(EmojiFont& font, Chance chance) : font(font), chance(chance) {}
 
-  // Grants the wish if it can, avoids the objects `nearby` and prefers those of the colour `like`.
+  // Avoids the objects `nearby` and prefers those of the colour `like`.
   // Nothing counts as dealt until `Count`.
-  char32_t Offer(const Things& things, Wish wish, std::u32string_view nearby, std::optional<Color> like);
+  char32_t Offer(const Things& things,  std::u32string_view nearby, std::optional<Color> like);
   void Count(char32_t emoji) { ++RecordOf(emoji).appearances; }
   void Withhold(char32_t emoji) { RecordOf(emoji).withheld = true; }
-  bool IsSingle(char32_t emoji) { return RecordOf(emoji).single; }
-  bool HasSingle(const Things& things);
   Color ColorOf(char32_t emoji);
 
  private:
@@ -32,8 +30,7 @@ class Dealer {
     bool withheld = false;
     int appearances = 0;
 
-    bool IsUndealtSingle() const { return single && appearances == 0; }
-    double Reluctance(Wish wish) const;
+    double Reluctance() const;
   };
 
   Family& RecordOf(char32_t emoji);

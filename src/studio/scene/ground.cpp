@@ -17,11 +17,13 @@ std::array<Rect, 2> Ground::RoomFor(const Piece& piece, Point foot) const {
 }
 
 bool Ground::Fits(const Piece& piece, Point foot) const {
-  constexpr double kMaxWidthOnPath = 150;
+  constexpr double kMaxWidthOnPath = 95;
   const double top = area.y + std::min(piece.height * (piece.flat ? 0.8 : 0.6), area.h * 0.7);
   if (foot.y < top || !area.Inset(piece.width * 0.51 * ScaleAt(foot.y), 0).Contains(foot))
     return false;
-  return std::ranges::all_of(RoomFor(piece, foot), [&](Rect room) {
+  const Rect base = Rect::Standing(foot, piece.width, piece.height * (piece.flat ? 0.6 : 0.25));
+if (!limit(base.At(0, 0)) || !limit(base.At(1, 0)) || !limit(foot)) return false;
+return std::ranges::all_of(RoomFor(piece, foot), [&](Rect room) {
     return scene.IsFree(room.Inset(-3, -5)) &&
            (piece.width <= kMaxWidthOnPath || !scene.CrossesPath(room));
   });
@@ -62,6 +64,15 @@ void Ground::Arrange(const std::vector<Piece>& pieces, int rounds) const {
   }
 }
 
+void Ground::ArrangeSome(const std::vector<Piece>& pieces) const {
+  std::vector<Piece> chosen = pieces;
+  chosen.insert(chosen.end(), pieces.begin(), pieces.end());
+  scene.chance.Shuffle(chosen);
+  chosen.resize(pieces.size() + 1);
+  std::ranges::stable_sort(chosen, std::greater(), &Piece::width);
+  Arrange(chosen);
+}
+
 void Ground::Scatter(const Things& things, double spacing, Pose pose) const {
   constexpr int kTries = 60;
   constexpr double kElbowRoom = 4;
@@ -69,7 +80,8 @@ void Ground::Scatter(const Things& things, double spacing, Pose pose) const {
     for (int i = 0; i < kTries; ++i) {
       const Point foot{area.x + scene.chance.Between(30, area.w - 30),
                        area.y + scene.chance.Between(0, area.h)};
-      const double size = kObjectSize * ScaleAt(foot.y);
+      if (!limit(foot)) break;
+const double size = kObjectSize * ScaleAt(foot.y);
       if (!scene.HasRoomFor({.box = Rect::Standing(foot, size + 2 * kElbowRoom, size)})) continue;
       const Object object = scene.Offer(things, foot, size, 2 * size, pose);
       if (!scene.HasRoomFor(object)) continue;

@@ -26,11 +26,16 @@ class Ground {
   // `area` is where feet may be, in the scene's coordinates.
   Ground(Scene& scene, Rect area, double farScale = 1, double nearScale = 1);
 
-  // Builds the piece just there, facing either way, and keeps others away from it.
+  // Leaves out the places for which `isOnGround` is false.
+void Limit(std::function<bool(Point)> isOnGround) { limit = std::move(isOnGround); }
+
+// Builds the piece just there, facing either way, and keeps others away from it.
   void Place(const Piece& piece, Point foot) const;
   // Finds places for the pieces, first come first served. A picture larger than a normal one
   // gets more rounds.
   void Arrange(const std::vector<Piece>& pieces, int rounds = 1) const;
+  // Arranges about as many pieces as it is given, but leaves some out and builds others twice.
+  void ArrangeSome(const std::vector<Piece>& pieces) const;
   // Loose objects about `spacing` apart, wherever there is room.
   void Scatter(const Things& things, double spacing, Pose pose = Pose::Standing) const;
   // Stands as many of the pieces as fit side by side along the area's far edge, in any order, and
@@ -48,6 +53,7 @@ class Ground {
   Rect area;
   double farScale;
   double nearScale;
+std::function<bool(Point)> limit = [](Point) { return true; };
 };
 
 }  // namespace lookwell::studio

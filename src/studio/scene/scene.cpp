@@ -3,18 +3,7 @@
 namespace lookwell::studio {
 namespace {
 
-constexpr double kNearby = 280;
-
-bool OverlapsAny(Rect area, const std::vector<Rect>& others) {
-  return std::ranges::any_of(others, [&](const Rect& other) { return other.Overlap(area) > 0; });
-}
-
-// What could turn up anywhere.
-Things Strays(Pose pose) {
-  if (pose == Pose::Flying) return kFliers;
-  if (pose == Pose::Floating) return kBallGames + kFruit + U"🧸🎩👒🪣🧴📦🛢🪵🐊🦛🐧🐸🥾🧊🎁🪷🥫🏺";
-  return kToys + kOrnaments + kStationery + kAccessories + kTools + kInstruments + kShoes + kSports + kParty + kCrawlers + kWildlife + kFlowers + kFruit + kSweets + kPantry + kCurios;
-}
+constexpr double kNearby = 320;
 
 double MaxTiltRadians(Pose pose, double difficulty) {
   switch (pose) {
@@ -26,12 +15,12 @@ double MaxTiltRadians(Pose pose, double difficulty) {
 
 }  // namespace
 
-Scene::Scene(EmojiFont& font, std::string_view seed, Rect bounds, double difficulty, double singleSpacing)
+Scene::Scene(EmojiFont& font, std::string_view seed, Rect bounds, double difficulty)
     : bounds(bounds),
       difficulty(difficulty),
       chance(seed),
       palette(Palette::Choose(chance)),
-      dealer(font, Chance(std::string(seed) + " objects")), font(font), singleSpacing(singleSpacing) {}
+      dealer(font, Chance(std::string(seed) + " objects")), font(font) {}
 
 Color Scene::Accent() {
   // Never the same twice running, so that neighbouring parts differ.
@@ -45,32 +34,21 @@ void Scene::Add(Mark mark) {
   marks.push_back(std::move(mark));
 }
 
-char32_t Scene::Deal(const Things& things, Point foot, Pose pose) {
-  std::optional<Color> like;
+char32_t Scene::Deal(const Things& things, Point foot) {
+std::optional<Color> like;
   if (!objects.empty() && chance.Odds(0.6 * difficulty)) {
     const auto distance = [&](const Object& other) { return Length(other.box.At(0.5, 1) - foot); };
     like = dealer.ColorOf(std::ranges::min_element(objects, {}, distance)->emoji);
   }
   std::u32string nearby;
-  bool nextToSingle = false;
   for (const Object& other : objects) {
-    const Point offset = other.box.At(0.5, 1) - foot;
-    const double apart = std::max(std::abs(offset.x), std::abs(offset.y));
-    if (apart < kNearby) nearby += other.emoji;
-    if (apart < singleSpacing && dealer.IsSingle(other.emoji)) nextToSingle = true;
+    if (Length(other.box.At(0.5, 1) - foot) < kNearby) nearby += other.emoji;
   }
-  if (singleSpacing == 0) return dealer.Offer(things, Dealer::Wish::Any, nearby, like);
-  const bool atEdge = !bounds.Inset(singleSpacing / 2).Contains(foot - Point{0, kObjectSize / 2});
-if (nextToSingle || atEdge) return dealer.Offer(things, Dealer::Wish::NoSingle, nearby, like);
-  if (dealer.HasSingle(things)) return dealer.Offer(things, Dealer::Wish::Single, nearby, like);
-  // When the place has run out of singles of its own, others stray in.
-  const Things strays = Strays(pose);
-  if (dealer.HasSingle(strays)) return dealer.Offer(strays, Dealer::Wish::Single, nearby, like);
-  return dealer.Offer(things, Dealer::Wish::NoSingle, nearby, like);
+  return dealer.Offer(things, nearby, like);
 }
 
 Object Scene::Offer(const Things& things, Point foot, double size, double maxSize, Pose pose) {
-  const char32_t emoji = Deal(things, foot, pose);
+  const char32_t emoji = Deal(things, foot);
   const Image& picture = font.Picture(emoji);
   const double side = std::min(maxSize, size * RelativeSize(emoji) * chance.Between(0.93, 1.07));
   const double scale = side / std::max(picture.Width(), picture.Height());
@@ -85,6 +63,13 @@ void Scene::Add(Object object, double depth) {
   object.order = {depth, nextSequence++};
   dealer.Count(object.emoji);
   objects.push_back(object);
+}
+
+void Scene::Recast(Object& object, char32_t emoji) {
+  const double size = std::min(std::max(object.box.w, object.box.h), kObjectSize);
+  const Order order = object.order;
+  object = Offer(std::u32string(1, emoji), object.box.At(0.5, 1), size, size, object.pose);
+  object.order = order;
 }
 
 void Scene::Depicts(std::u32string_view emoji) {

@@ -50,17 +50,18 @@ class Scene {
   static constexpr double kRugDepth = -2;
   static constexpr double kShadowDepth = -1;
 
-  // `difficulty` runs from 0 to 1. A `singleSpacing` spreads the dealer's singles that far apart
-  // over the whole picture, as a long list needs; without one they fall as they come.
-  Scene(EmojiFont& font, std::string_view seed, Rect bounds, double difficulty, double singleSpacing = 0);
+  // `difficulty` runs from 0 to 1.
+Scene(EmojiFont& font, std::string_view seed, Rect bounds, double difficulty);
 
-  Color Accent();
+Color Accent();
 
   void Add(Mark mark);
   // Chooses an object for the place and sizes it to no more than `maxSize`, but does not add it.
   Object Offer(const Things& things, Point foot, double size, double maxSize, Pose pose);
   void Add(Object object, double depth);
-  // Notes that a drawing looks like these emoji, which keeps them off the list.
+  // Puts another emoji in the place of one of the objects.
+void Recast(Object& object, char32_t emoji);
+// Notes that a drawing looks like these emoji, which keeps them off the list.
   void Depicts(std::u32string_view emoji);
 
   // Keeps furniture and loose objects out of the area.
@@ -83,10 +84,9 @@ class Scene {
   std::set<char32_t> depictedFamilies;
 
  private:
-  char32_t Deal(const Things& things, Point foot, Pose pose);
+  char32_t Deal(const Things& things, Point foot);
 
 EmojiFont& font;
-double singleSpacing;
   std::vector<Rect> occupied;
   std::vector<Rect> paths;
   int nextSequence = 0;

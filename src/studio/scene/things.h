@@ -50,10 +50,11 @@ inline constexpr Kind kPerchers{U"🦉🦜🐿🦋🐝🍎🍐🍒🪺🪁🐛"}
 inline constexpr Kind kFliers{U"🦋🐝🕊🦅🎈🪁🛩🚁🪂🛸"};
 inline constexpr Kind kPondLife{U"🦆🦢🪷🐟🐢⛵🦦🐠"};
 inline constexpr Kind kSeaLife{U"🐬🐳🐠🐟🐡🦈🐙🦑🪼🐢🦭🦦🛟🍾"};
-inline constexpr Kind kBoats{U"⛵🚤🛶🛥🚣🏄🚢"};
+inline constexpr Kind kBoats{U"⛵🚤🛶🛥🚣🚢"};
 inline constexpr Kind kShoreFinds{U"🦀🦞🐚🦪🪸⭐⚓🪣🦐🪵🪶🤿🩴🥥🗝💎🦎🗺"};
 inline constexpr Kind kVehicles{U"🚗🚕🚙🚌🚓🚑🚒🚚🚜🛵🛺🏍"};
 inline constexpr Kind kCurios{U"🪥🧼🧻🩺🧯🪜🪑🧱🔋💡🔌💰📮🎯🛷🥌🎿🏹🪩🧿🪤🛡⚙🔩🍼🌡📜💾🖱📼🚦🧨"};
+inline constexpr Kind kFlotsam{U"🧸🎩👒🪣🧴📦🛢🪵🐊🦛🐧🐸🥾🧊🎁🪷🥫🏺🏀🍉🍍🎃🧺"};
 inline constexpr Kind kSmileys{U"😀😄😆😂😉😊😍😘😋😜🤩😎🤓😮😴🥰🤗🤔😇🥳🤠🧐🥸😲🤭"};
 inline constexpr Kind kMasks{U"🤡👽🤖👹😈🥶🎃🐶🐱🐭🐰🦊🐻🐼🐨🐯🦁🐮🐷🐸🐵🐔🦄🐺🦝🐲🌞"};
 // clang-format on

@@ -1,4 +1,5 @@
 #include "studio/props/buildings.h"
+#include "studio/props/furniture.h"
 #include "studio/props/garden.h"
 #include "studio/props/landscape.h"
 #include "studio/props/patterns.h"
@@ -12,10 +13,12 @@ namespace {
 
 constexpr Kind kBeachWear{U"👒🕶🧴🩴🧢👜🎒🪭⌚🩱🧦🪮💄🩳"};
 constexpr Color kSands[] = {0xf7dfa3, 0xf9e8c2, 0xf3d193};
+constexpr Color kShallows = 0x74e0dc;
 constexpr Color kSeas[] = {0x1f8fdc, 0x14a3c9, 0x2b7fd6};
 
 void DrawLighthouseIsland(const Site& site) {
-  const Shape tower = Polygon({{-20, -36}, {-12, -128}, {12, -128}, {20, -36}});
+  site.scene.Occupy(site.ToScene(Rect{-24, -166, 48, 166}));
+const Shape tower = Polygon({{-20, -36}, {-12, -128}, {12, -128}, {20, -36}});
   site.Fill(Oval({0, 2}, 190, 11), 0xf3dfae);
   site.Fill(Shape()
                 .Move({-172, 0})
@@ -33,10 +36,10 @@ void DrawLighthouseIsland(const Site& site) {
 
 void PaintSea(Scene& scene, Rect sea) {
   const Site site(scene);
-  const Color deep = scene.chance.Pick(kSeas), shallow = 0x74e0dc;
+  const Color deep = scene.chance.Pick(kSeas);
   site.Fill(Box({0, sea.y, sea.w, 90}), Vertical(deep.Lighter(0.15), deep));
   for (double y = sea.y + 40; y < sea.Bottom(); y += 56) {
-    const Color water = deep.Mixed(shallow, std::pow((y - sea.y) / sea.h, 1.5));
+    const Color water = deep.Mixed(kShallows, std::pow((y - sea.y) / sea.h, 1.5));
     site.Fill(Rolling(scene.chance, {0, y, sea.w, 130}, 190, 8),
               Vertical(water.Lighter(0.08), water.Darker(0.05)));
   }
@@ -50,15 +53,42 @@ void PaintSea(Scene& scene, Rect sea) {
   site.Stroke(crests, kWhite.Faded(0.4), 2);
 }
 
-void PaintSand(Scene& scene, Rect beach) {
+// The water's edge: straight across, slanting, or curved round a bay.
+struct Shoreline {
+  double middle;
+  double slant;
+  double bay;
+  double width;
+
+  double At(double x) const {
+    const double across = 2 * x / width - 1;
+    return middle + slant * across + bay * std::cos(kPi * across) / 2;
+  }
+  double Reach() const { return std::abs(slant) + bay / 2; }
+};
+
+void PaintSand(Scene& scene, const Shoreline& shoreline) {
   const Site site(scene);
   const Color sand = scene.chance.Pick(kSands);
-  const Shape shore = Rolling(scene.chance, beach.Inset(0, -1), 520, 26);
-  site.Fill(shore.Moved(0, -26), kWhite.Faded(0.3));
+  const Rect beach{0, 0, scene.bounds.w, scene.bounds.h};
+  const auto onShore = [&](Point p) { return Point{p.x, p.y + shoreline.At(p.x)}; };
+  const Shape shore = Rolling(scene.chance, beach, 300, 12).Mapped(onShore);
+  site.Fill(shore.Moved(0, -70), kShallows.Faded(0.45));
+  site.Fill(shore.Moved(0, -26), kWhite.Faded(0.35));
   site.Fill(shore.Moved(0, -11), kWhite);
   site.Fill(shore, sand.Darker(0.12));
-  site.Fill(shore.Moved(0, 22), Vertical(sand.Lighter(0.15), sand.Mixed(0xe8b46a, 0.3)));
-  site.Fill(Speckles(scene.chance, beach.Inset(0, 30).Moved(0, 40), 30, 2.4), sand.Darker(0.16));
+  site.Fill(shore.Moved(0, 22), Vertical(sand.Lighter(0.15), sand.Mixed(0xe8b46a, 0.4)));
+  site.Fill(Speckles(scene.chance, {0, 50, beach.w, beach.h * 0.8}, 30, 2.4).Mapped(onShore), sand.Darker(0.16));
+}
+
+// Rises from the sea at the left edge.
+void DrawHeadland(const Site& site) {
+  const Color rock = 0xd9a877;
+  site.Fill(Oval({150, 0}, 290, 12), kWhite.Faded(0.6));
+  site.Solid(Polygon({{-10, 0}, {-10, -96}, {300, -84}, {330, -50}, {372, -36}, {396, 0}}), rock);
+  for (double x = 30; x < 300; x += 56) site.Fill(Polygon({{x, -84}, {x + 26, -2}, {x - 8, -2}}), rock.Darker(0.12));
+  site.Solid(Scallops({-10, -104, 318, 16}, 40), site.palette.grass);
+  site.Row(U"🏰🏠⛺🐐🎡🗿🌳🐄", {10, -166, 280, 66});
 }
 
 void PaintBoardwalk(Scene& scene, Rect walk) {
@@ -187,12 +217,18 @@ void StageBeach(Scene& scene) {
   Chance& chance = scene.chance;
   const double width = scene.bounds.w, height = scene.bounds.h;
   const double horizon = height * chance.Between(0.11, 0.14),
-               shore = height * chance.Between(0.33, 0.42);
+               shore = height * chance.Between(0.36, 0.42);
+const Shoreline shoreline = chance.Pick<Shoreline>({{shore, chance.Within(40), 0, width}, {shore + 40, 190, 0, width}, {shore + 40, -190, 0, width}, {shore, 0, 220, width}});
+const double seaEnd = shoreline.middle + shoreline.Reach(), sandStart = shoreline.middle - shoreline.Reach();
   PaintSky(scene, horizon);
-  PaintSea(scene, {0, horizon, width, shore - horizon});
-  DrawLighthouseIsland(
-      Site(scene).At({width * chance.Between(0.15, 0.85), horizon + 8}).Mirrored(chance.Odds(0.5)));
-  PaintSand(scene, {0, shore, width, height - shore});
+  PaintSea(scene, {0, horizon, width, seaEnd - horizon});
+  const bool flipped = chance.Odds(0.5);
+  if (chance.Odds(0.6)) {
+    DrawLighthouseIsland(Site(scene).At({width * chance.Between(0.15, 0.85), horizon + 8}).Mirrored(flipped));
+  } else {
+    DrawHeadland(Site(scene).At({flipped ? width : 0, horizon + 10}).Mirrored(flipped));
+  }
+  PaintSand(scene, shoreline);
 
   const Things picnic = kFruit + kDrinks + U"🥪🍕🌭🍩🧺🥨🧀🥖🍪";
   const Things belongings = kBeachWear + U"📻📷📖🎧📱🧸🎸🎲🔑🪇🧩🪀🪁🔭";
@@ -209,10 +245,11 @@ const Things refreshments = kSweets + kDrinks + U"🍍🍉🍟🍔🌮🌽";
   } else {
     PaintNearLeaves(scene);
   }
-  const Ground sand(scene, {0, shore + 56, width, sandEnd - shore - 56}, 0.88, 1);
+  Ground sand(scene, {0, sandStart + 50, width, sandEnd - sandStart - 50}, 0.86, 1);
+  sand.Limit([&](Point p) { return p.y > shoreline.At(p.x) + 50; });
   sand.Arrange({Stall(refreshments), ShadedBlanket(belongings), Palm(), ShadedBlanket(picnic),
                 Sandcastle()});
-  std::vector<Piece> extras{BeachHut(),
+  sand.ArrangeSome({BeachHut(),
                             Rowboat(),
                             Blanket(belongings),
                             Surfboards(),
@@ -220,23 +257,21 @@ const Things refreshments = kSweets + kDrinks + U"🍍🍉🍟🍔🌮🌽";
                             Blanket(picnic),
                             Palm(),
                             WashingLine(U"🩱🩳👕👗🧦👒🤿🐟"),
-                            ShadedBlanket(kToys)};
-  chance.Shuffle(extras);
-  sand.Arrange(extras);
+                            ShadedBlanket(kToys), LongTable(270, picnic)});
   sand.Arrange({Carrier(U"🍦🐚🪁🏐🦀🍉"), Deckchair(belongings), Person(Stance::Waving),
                 Deckchair(belongings), Crate(kShoreFinds), Person(Stance::Cheering),
                 Barrel(U"🦜🐈🏮🦀")});
   sand.Scatter(
-      kShoreFinds + kBallGames + U"🐕🐢🦩🐌🌺🏺🧭🪙🪨🦜🌵🍾🧢🕶🥤",
-      155);
+      kShoreFinds + kBallGames + U"🐕🐢🦩🐌🌺🏺🧭🪙🪨🦜🌵🍾🧢🕶🥤", 150);
 
-  const Ground sea(scene, {0, horizon + 62, width, shore - horizon - 104}, 0.78, 0.98);
-  const double pier = chance.Between(300, 460);
-  if (chance.Odds(0.75))
-    sea.Place(Pier(pier),
-              {chance.Pick({pier / 2 - 4, width - pier / 2 + 4}), shore - chance.Between(60, 110)});
+  Ground sea(scene, {0, horizon + 72, width, seaEnd - horizon - 110}, 0.8, 0.98);
+  sea.Limit([&](Point p) { return p.y < shoreline.At(p.x) - 38; });
+  if (chance.Odds(0.7)) {
+    const double length = chance.Between(300, 460), x = shoreline.slant < 0 ? length * 0.42 : width - length * 0.42;
+    sea.Place(Pier(length), {x, shoreline.At(x) - chance.Between(90, 130)});
+  }
   sea.Arrange({Swimmer()}, 3);
-  sea.Scatter(kSeaLife + kBoats + U"🦆🦢🧜🏊🤽🏐🦩🥥", 100, Pose::Floating);
+  sea.Scatter(kSeaLife + kBoats + U"🦆🦢🧜🏊🤽🏐🦩🥥", 108, Pose::Floating);
   Ground(scene, {0, 70, width, horizon - 110}, 0.85, 0.75).Scatter(kFliers, 160, Pose::Flying);
 }
 

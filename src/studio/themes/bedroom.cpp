@@ -58,11 +58,10 @@ void StageRoom(Scene& scene, Rect frame, double floorDepth, bool hasBed) {
                             Desk(kStationery),
                             Dresser(kOrnaments + kAccessories),
                             Bookcase(200, 2, keepsakes),
-                            Sofa(kToys + kInstruments),
-                            FloorLamp()};
+                            Sofa(kToys + kInstruments)};
   scene.chance.Shuffle(pieces);
   if (hasBed) pieces.insert(pieces.begin(), Bed(onBed));
-  pieces.push_back(Houseplant());
+  pieces.insert(pieces.end(), {scene.chance.Pick({Houseplant(), Person(Stance::Waving), Carrier(kToys)}), FloorLamp()});
 
   const Rect wall = room.wall;
   const auto garland = scene.chance.Odds(0.5) ? DrawBunting : DrawFairyLights;

@@ -11,7 +11,7 @@
 namespace lookwell::studio {
 namespace {
 
-constexpr Color kSoils[] = {0x8f5c3c, 0x84523e, 0x9a6840};
+constexpr Color kSoils[] = {0x8f5c3c, 0x84523e, 0x9a6840, 0xb07a48, 0x6f5560};
 constexpr double kScale = 0.9;
 constexpr double kFloorDepth = 70;
 
@@ -127,7 +127,9 @@ void StageBurrow(Scene& scene) {
   site.Fill(Box(earth), Vertical(soil, soil.Darker(0.3)));
   site.Fill(Speckles(chance, earth, 30, 5), soil.Darker(0.36));
   site.Fill(Speckles(chance, earth, 52, 7), soil.Lighter(0.2));
-  site.Solid(Scallops({-10, surface - 4, width + 20, 8}, 26), scene.palette.grass.Darker(0.06));
+  const Shape turf = Scallops({-10, surface - 4, width + 20, 8}, 26);
+  site.Fill(turf.Moved(0, 5), kInk.Faded(0.3));
+  site.Fill(turf, scene.palette.grass);
 
   std::vector<Chamber> chambers = Chambers();
   chance.Shuffle(chambers);

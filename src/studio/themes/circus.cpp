@@ -9,6 +9,7 @@
 namespace lookwell::studio {
 namespace {
 
+constexpr Color kSeats[] = {0x35a8a6, 0x4a7fd8, 0x9068d0, 0xd9506a, 0x4fa86a};
 constexpr double kTierHeight = 116;
 
 void PaintBigTop(Scene& scene, double eaves, Color color) {
@@ -109,9 +110,11 @@ void StageCircus(Scene& scene) {
   Chance& chance = scene.chance;
   const Site site(scene);
   const double width = scene.bounds.w, eaves = chance.Between(90, 120);
-  const int tiers = scene.bounds.h * chance.Between(0.4, 0.5) / kTierHeight;
+  const int tiers = scene.bounds.h * chance.Between(0.33, 0.55) / kTierHeight;
   const Rect stand{0, eaves + 34, width, tiers * kTierHeight};
-  const Color canvas = scene.Accent(), seats = scene.Accent();
+  // Some of the faces wear glasses.
+scene.Depicts(U"🕶");
+const Color canvas = scene.Accent(), seats = chance.Pick(kSeats);
   site.Fill(Box({0, 0, width, stand.y + 2}), seats.Darker(0.55));
 
   const Rect entrance =
@@ -129,16 +132,17 @@ void StageCircus(Scene& scene) {
 
   const Rect floor{0, stand.Bottom(), width, scene.bounds.h - stand.Bottom()};
   // The ring is wider than the picture and runs out of it at the front.
-  const Rect ring{-width * 0.35, floor.y + 30, width * 1.7, floor.h * 1.2};
+  const Color sawdustColor = chance.Pick({Color(0xf0c47e), canvas.Lighter(0.45), seats.Lighter(0.5)});
+const Rect ring{-width * 0.35, floor.y + 30, width * 1.7, floor.h * 1.2};
   site.Fill(Box(floor), seats.Darker(0.4));
-  site.Fill(Oval(ring), Vertical(0xf0c47e, 0xfdeec6));
+  site.Fill(Oval(ring), Vertical(sawdustColor, sawdustColor.Lighter(0.6)));
   const Point middle = floor.At(0.5, 0.58);
   const auto flattened = [&](Point p) {
     return Point{p.x, std::lerp(middle.y, p.y, floor.h / width)};
   };
   site.Stroke(Circle(middle, width * 0.36).Mapped(flattened), kCream.Faded(0.7), 10);
   site.Fill(Star(middle, width * 0.34, width * 0.15, 8).Mapped(flattened),
-            Color(0xf2884b).Faded(0.35));
+            sawdustColor.Darker(0.2).Faded(0.4));
   site.Rod(Oval(ring.Moved(0, 14)), canvas.Darker(0.2), 26);
   site.Rod(Oval(ring), canvas, 24);
   for (double a = kPi; a < 2 * kPi; a += kPi / 36)
@@ -150,7 +154,7 @@ void StageCircus(Scene& scene) {
   sawdust.Place(Juggler(), middle + Point{0, 40});
   sawdust.Place(chance.Pick({Stall(kMasks), Stall(kSweets + kDrinks)}),
                 {chance.Pick({160.0, width - 160}), floor.y + chance.Between(300, floor.h - 20)});
-  sawdust.Arrange({Cannon(), Hoop(animals), BallBalancer(), Chest(kParty + kAccessories),
+  sawdust.ArrangeSome({Cannon(), Hoop(animals), BallBalancer(), Chest(kParty + kAccessories),
                    Trolley(kInstruments), LongTable(290, kToys + kOrnaments), Pedestal(animals),
                    Person(Stance::Dancing, kMasks), Pedestal(animals), BalloonSeller(),
                    Pedestal(animals), Person(Stance::Waving, kSmileys), Juggler(), Crate(kSports),

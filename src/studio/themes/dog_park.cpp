@@ -98,7 +98,7 @@ void StageDogPark(Scene& scene) {
   lawn.Arrange({chance.Pick({Pond(380), Fountain()}), Blanket(picnic), Podium(), Kennel(), Hurdle(),
                 Blanket(belongings + kToys), Bench(belongings)});
   lawn.Arrange({RunningDog(), SittingDog()}, 3);
-  std::vector<Piece> extras{Handcart(kSweets),
+  lawn.ArrangeSome({Handcart(kSweets),
                             LongTable(280, picnic),
                             GardenBed(kFlowers),
                             Tree(leaves, kPerchers),
@@ -108,13 +108,10 @@ void StageDogPark(Scene& scene) {
                             Carrier(kDogTreats),
                             Bathtub(),
                             Wheelbarrow(kTools),
-                            Kennel()};
-  chance.Shuffle(extras);
-  lawn.Arrange(extras);
+                            Kennel()});
   lawn.Arrange({SittingDog(), Bush(), Person(Stance::Waving), RunningDog(), Deckchair(belongings)});
   lawn.Scatter(kDogTreats + kBallGames + kFlowers + kCrawlers + kWildlife +
-                   U"🛴🚲🛹🪣🍂🌰🔑🪵🪶🪨🧤",
-               170);
+                   U"🛴🚲🛹🪣🍂🌰🔑🪵🪶🪨🧤", 160);
   Ground(scene, {0, 60, width, 60}, 0.8, 0.8).Scatter(kFliers, 190, Pose::Flying);
 }
 

@@ -13,7 +13,7 @@ namespace {
 
 constexpr Kind kStrays{U"🐈🐕🕊🐁🐓🐖🦆"};
 constexpr Kind kLeftAbout{U"🚲🛴🛒🧺📦🧳🪣🧹⚽🛹🛍🎸🌂🪴🎁🪙🔑"};
-constexpr Color kPavings[] = {0xe6d5bc, 0xd8d2d6, 0xe9cbb4};
+constexpr Color kPavings[] = {0xe6d5bc, 0xd8d2d6, 0xe9cbb4, 0xf0dca8, 0xcfdcdc};
 
 // A road, or in some towns a canal.
 void StageThoroughfare(Scene& scene, Rect way) {
@@ -46,7 +46,7 @@ void StageThoroughfare(Scene& scene, Rect way) {
 void StageMarket(Scene& scene) {
   Chance& chance = scene.chance;
   const Site site(scene);
-  const double width = scene.bounds.w, street = scene.bounds.h * chance.Between(0.28, 0.34);
+  const double width = scene.bounds.w, street = scene.bounds.h * chance.Between(0.28, 0.33);
   PaintSky(scene, street * 0.6);
   PaintSkyline(scene, street * 0.6, 150);
   site.Fill(Box({0, street * 0.6, width, street}), Lit(scene.palette.leaves));
@@ -71,19 +71,22 @@ void StageMarket(Scene& scene) {
   for (int i = 0; i < houses; ++i) {
     const Rect plot = scene.bounds.Cell(i, houses);
     Ground(scene, square, kHouseScale, kHouseScale)
-        .Place(TownHouse(plot.w / kHouseScale - 8, std::max(1, storeys - chance.Odds(0.4)),
+        .Place(TownHouse(plot.w / kHouseScale - 8, std::max(1, storeys - chance.Below(storeys > 2 ? 3 : 2)),
                          trades[i], kOrnaments + kFlowers + U"🐈🦜🧸🐕"),
                {plot.Centre().x, street});
   }
-  const Rect way{0, street + 34, width, 116};
+  // The way runs along the shops or along the front of the picture.
+  const bool wayInFront = chance.Odds(0.4);
+  const Rect way{0, wayInFront ? scene.bounds.h - 136 : street + 34, width, 116};
   StageThoroughfare(scene, way);
-
-  const Ground market(scene, {0, way.Bottom() + 50, width, scene.bounds.h - way.Bottom() - 60},
-                      0.86, 1);
   scene.Occupy(way.Inset(0, 14));
+
+  const double near = wayInFront ? way.y - 24 : scene.bounds.h - 10, far = wayInFront ? street + 50 : way.Bottom() + 50;
+  const Ground market(scene, {0, far, width, near - far}, 0.86, 1);
   market.Arrange(
       {Stall(kFruit), Stall(kVegetables), chance.Pick({Fountain(), Stall(kMeals + kPantry)}),
-       Handcart(kFlowers + kSweets), LongTable(270, trades.back()), BalloonSeller(),
+       Handcart(kFlowers + kSweets)});
+market.ArrangeSome({ LongTable(270, trades.back()), BalloonSeller(),
        Bench(kAccessories), Stall(trades[trades.size() - 2]), RoundTable(kDrinks + kMeals),
        WashingLine(kClothes), Handcart(kDrinks + kPantry), Tree(scene.palette.leaves, kPerchers),
        Wheelbarrow(kVegetables), Trolley(kOrnaments), Crate(kFruit), Carrier(kMeals)});

@@ -98,7 +98,7 @@ void StageSpringGarden(Scene& scene) {
                 Egg(2.4), EggBasket(), Bench(kTools + kAccessories), Carrier(U"🐣🥕🌷🍫"),
                 EggBasket()});
   lawn.Arrange({Bunny()}, 5);
-  lawn.Arrange({Blanket(kToys + kSweets), Handcart(kFruit + kPantry), Wheelbarrow(kFruit),
+  lawn.ArrangeSome({Blanket(kToys + kSweets), Handcart(kFruit + kPantry), Wheelbarrow(kFruit),
                 GardenBed(kVegetables + kFruit), Crate(kVegetables + kFruit), Beehive(),
                 SideTable(feast), Bush(), Person(Stance::Cheering)});
   lawn.Arrange({Egg(0.85)}, 10);
