@@ -10,5 +10,7 @@ endif()
 
 find_program(MOLD mold)
 if(MOLD)
-  add_link_options(-fuse-ld=mold)
+  # Left to fork, mold returns while it still has the program open, and a build step that runs the
+  # program at once fails with "Text file busy".
+  add_link_options(-fuse-ld=mold LINKER:--no-fork)
 endif()

@@ -100,8 +100,8 @@ std::string Image::ToJpeg(int quality) const {
   jpeg_set_defaults(&jpeg);
   jpeg_set_quality(&jpeg, quality, TRUE);
   // Colour at full resolution, or small red things smear when the player zooms in.
-jpeg.comp_info[0].h_samp_factor = jpeg.comp_info[0].v_samp_factor = 1;
-jpeg.optimize_coding = TRUE;
+  jpeg.comp_info[0].h_samp_factor = jpeg.comp_info[0].v_samp_factor = 1;
+  jpeg.optimize_coding = TRUE;
   jpeg_start_compress(&jpeg, TRUE);
   for (int y = 0; y < height; ++y) {
     auto* row = reinterpret_cast<JSAMPLE*>(const_cast<uint32_t*>(Row(y)));

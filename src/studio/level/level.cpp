@@ -12,10 +12,13 @@ constexpr Rect kPlayArea{0, 0, 1080, 1380};
 constexpr double kMinTapCanvasUnits = 70.4;
 constexpr double kMinVisibleShare = 0.93;
 constexpr double kMinDistinctShare = 0.55;
-constexpr int kMinObjects = 150;
+constexpr size_t kMinObjects = 150;
 constexpr int kMaxAttempts = 40;
+constexpr char32_t kTakenAway = 0;
 
-bool RestsOnSomething(const Object& object) { return object.pose == Pose::Standing || object.pose == Pose::Lying; }
+bool RestsOnSomething(const Object& object) {
+  return object.pose == Pose::Standing || object.pose == Pose::Lying;
+}
 
 // How far the object's colour is from that of the two nearest objects, on average.
 double Oddness(Scene& scene, const Object& object) {
@@ -77,9 +80,10 @@ std::vector<Cutout> ChooseItems(Scene& scene, Painting& painting, size_t count) 
     const Candidate best = *std::ranges::max_element(candidates, {}, merit);
     std::erase_if(candidates, [&](const Candidate& c) { return clash(c, best); });
     for (Candidate& c : candidates) {
-      c.spacing = std::min(c.spacing, Length(c.cutout->tapArea.Centre() - best.cutout->tapArea.Centre()));
-}
-items.push_back(std::move(*best.cutout));
+      c.spacing =
+          std::min(c.spacing, Length(c.cutout->tapArea.Centre() - best.cutout->tapArea.Centre()));
+    }
+    items.push_back(std::move(*best.cutout));
   }
   return items;
 }
@@ -94,39 +98,67 @@ Level ListObjects(Scene& scene, EmojiFont& font, const Recipe& recipe,
   return {std::move(painting.picture), std::move(items), scene.objects, pixelsPerUnit};
 }
 
-// Gives up to `count` objects, each clear of the items' tap areas, a look that no other has.
-void AddStrays(Scene& scene, const Level& level, std::map<char32_t, int> appearances, int count) {
+// Makes the object the only one of its family, by taking away its one twin or else by recasting it
+// as something that the picture lacks.
+bool MakeSingle(Scene& scene, Object& object, std::map<char32_t, int>& appearances) {
+  const char32_t family = FamilyOf(object.emoji);
+  if (appearances[family] == 2) {
+    const auto twin = std::ranges::find_if(scene.objects, [&](const Object& other) {
+      return &other != &object && FamilyOf(other.emoji) == family;
+    });
+    if (twin != scene.objects.end() && RestsOnSomething(*twin)) {
+      twin->emoji = kTakenAway;
+      --appearances[family];
+      return true;
+    }
+  }
+  const bool floats = object.pose == Pose::Floating;
+  if (!floats && !RestsOnSomething(object)) return false;
+  std::u32string unseen =
+      (floats ? Things(kFlotsam)
+              : kToys + kOrnaments + kStationery + kAccessories + kTools + kInstruments + kShoes +
+                    kSports + kCrawlers + kFruit + kSweets + kPantry + kCurios)
+          .emoji;
+  std::erase_if(unseen, [&](char32_t emoji) { return appearances[FamilyOf(emoji)] > 0; });
+  if (unseen.empty()) return false;
+  scene.Recast(object, scene.chance.Pick(unseen));
+  --appearances[family];
+  ++appearances[FamilyOf(object.emoji)];
+  return true;
+}
+
+// Makes up to `count` more singles, each clear of the others and of the items' tap areas.
+void FillGaps(Scene& scene, const Level& level, std::map<char32_t, int> appearances, int count) {
   const double side = kMinTapCanvasUnits * scene.bounds.w / kPlayArea.w * level.pixelsPerUnit + 4;
   const Rect frame{0, 0, 1.0 * level.background.Width(), 1.0 * level.background.Height()};
   std::vector<Rect> taken;
   for (const Cutout& item : level.items) taken.push_back(item.tapArea);
-  const Things oddments = kToys + kOrnaments + kStationery + kAccessories + kTools + kInstruments + kShoes + kSports + kCrawlers + kFruit + kSweets + kPantry + kCurios;
   for (Object& object : scene.objects) {
     const Rect tapArea = Rect::Around(object.box.Centre() * level.pixelsPerUnit, side, side);
-    const bool floats = object.pose == Pose::Floating;
-    if (!(floats || RestsOnSomething(object)) || !frame.Contains(tapArea) || OverlapsAny(tapArea, taken)) continue;
-    std::u32string unseen = (floats ? Things(kFlotsam) : oddments).emoji;
-    std::erase_if(unseen, [&](char32_t emoji) { return appearances[FamilyOf(emoji)] > 0; });
-    if (unseen.empty()) continue;
-    scene.Recast(object, scene.chance.Pick(unseen));
-    ++appearances[FamilyOf(object.emoji)];
+    if (object.emoji == kTakenAway || !frame.Contains(tapArea) || OverlapsAny(tapArea, taken))
+      continue;
+    if (!MakeSingle(scene, object, appearances)) continue;
     taken.push_back(tapArea);
-    if (--count == 0) return;
+    if (--count == 0) break;
   }
+  std::erase_if(scene.objects, [](const Object& object) { return object.emoji == kTakenAway; });
 }
 
-// A theme has too few objects of its own for a long list, so others stray into the gaps.
+// The dealer leaves too few singles for a long list, so further passes make more where there is
+// room.
 Level ListSingles(Scene& scene, EmojiFont& font, const Recipe& recipe) {
   constexpr int kMaxPasses = 4;
   for (int pass = 1;; ++pass) {
     std::map<char32_t, int> appearances;
     for (const Object& object : scene.objects) ++appearances[FamilyOf(object.emoji)];
     for (char32_t family : scene.depictedFamilies) ++appearances[family];
-    Level level = ListObjects(scene, font, recipe, [&](const Object& object) { return appearances[FamilyOf(object.emoji)] == 1; });
+    Level level = ListObjects(scene, font, recipe, [&](const Object& object) {
+      return appearances[FamilyOf(object.emoji)] == 1;
+    });
     const int missing = recipe.itemCount - std::ssize(level.items);
     if (missing == 0 || pass == kMaxPasses) return level;
-    // Not every stray will turn out fair.
-    AddStrays(scene, level, appearances, missing * 3 / 2 + 4);
+    // Not all of them will turn out fair.
+    FillGaps(scene, level, appearances, missing * 3 / 2 + 4);
   }
 }
 
@@ -135,7 +167,8 @@ Level ListCopies(Scene& scene, EmojiFont& font, const Recipe& recipe) {
   constexpr double kTrialShare = 0.45;
   const char32_t emoji = recipe.copiesOf;
   const auto isCopy = [&](const Object& object) { return object.emoji == emoji; };
-  std::erase_if(scene.objects, [&](const Object& o) { return FamilyOf(o.emoji) == FamilyOf(emoji); });
+  std::erase_if(scene.objects,
+                [&](const Object& o) { return FamilyOf(o.emoji) == FamilyOf(emoji); });
   const std::vector<Object> staged = scene.objects;
   for (Object& object : scene.objects) {
     if (RestsOnSomething(object) && scene.chance.Odds(kTrialShare)) scene.Recast(object, emoji);
@@ -157,14 +190,14 @@ Level MakeLevel(const Recipe& recipe, EmojiFont& font) {
     const double span =
         (recipe.large ? 1.7 : std::lerp(1.12, 1.3, recipe.difficulty)) + 0.01 * attempt;
     const Rect bounds{0, 0, kPlayArea.w * span, kPlayArea.h * span};
-    Scene scene(
-        font, recipe.seed + "#" + std::to_string(attempt), bounds, recipe.difficulty);
+    Scene scene(font, recipe.seed + "#" + std::to_string(attempt), bounds, recipe.difficulty);
     if (recipe.copiesOf) scene.dealer.Withhold(recipe.copiesOf);
     recipe.theme->stage(scene);
     if (scene.depictedFamilies.contains(FamilyOf(recipe.copiesOf))) continue;
-    if (std::ssize(scene.objects) < kMinObjects) continue;
+    if (scene.objects.size() < kMinObjects) continue;
     Level level = (recipe.copiesOf ? ListCopies : ListSingles)(scene, font, recipe);
-    if (std::ssize(level.items) == recipe.itemCount) return level;
+    if (std::ssize(level.items) == recipe.itemCount && level.objects.size() >= kMinObjects)
+      return level;
   }
   throw std::runtime_error("The theme " + std::string(recipe.theme->name) +
                            " has too few fair objects for " + recipe.seed);

@@ -89,7 +89,7 @@ struct Snapshots {
 
 // Compares the snapshots with the finished picture.
 void Judge(Cutout& cutout, const Snapshots& snapshots, const Image& picture, double pixelsPerUnit) {
-const Image finished = Copy(picture, cutout.tapArea);
+  const Image finished = Copy(picture, cutout.tapArea);
   Image& sprite = cutout.sprite;
   Color around;
   int aroundPixels = 0;
@@ -110,7 +110,7 @@ const Image finished = Copy(picture, cutout.tapArea);
                 Distance(pixel, around) > kDistinct;
   });
   cutout.bulk = std::sqrt(visible) / pixelsPerUnit;
-cutout.visibleShare = visible / std::max<double>(1, opaque);
+  cutout.visibleShare = visible / std::max<double>(1, opaque);
   cutout.distinctShare = distinct / std::max<double>(1, opaque);
 }
 
@@ -158,7 +158,8 @@ Painting PaintScene(const Scene& scene, EmojiFont& font, double pixelsPerUnit, i
   }
   for (; mark != marks.end(); ++mark) PaintMark(pen, **mark);
 
-  for (size_t i = 0; i < snapshots.size(); ++i) Judge(painting.cutouts[i], snapshots[i], picture, pixelsPerUnit);
+  for (size_t i = 0; i < snapshots.size(); ++i)
+    Judge(painting.cutouts[i], snapshots[i], picture, pixelsPerUnit);
   return painting;
 }
 

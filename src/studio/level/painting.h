@@ -14,8 +14,8 @@ struct Cutout {
   // Without the parts that something covers.
   Image sprite;
   // The side of a square as large as its visible part, in the scene's units.
-double bulk = 0;
-double visibleShare = 0;
+  double bulk = 0;
+  double visibleShare = 0;
   // The share of it that differs clearly from what is behind it and around it.
   double distinctShare = 0;
 };

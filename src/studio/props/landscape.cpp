@@ -169,11 +169,11 @@ void StageStream(Scene& scene, double y) {
                scene.palette.wood.Lighter(0.15), 6);
   }
   scene.Occupy(bridge.ToScene(deck));
-scene.AddPath(bridge.ToScene(deck.Inset(0, -90)));
+  scene.AddPath(bridge.ToScene(deck.Inset(0, -90)));
   for (double x = 50; x < width - 40; x += chance.Between(95, 150)) {
     if (std::abs(x - crossing) > 105)
       site.Standing(at(x) + Point{0, chance.Between(14, 34)})
-          .Put(kPondLife + U"🐸🦫🦩🛶🍾", {}, Pose::Floating);
+          .Put(kPondLife + U"🐸🦫🦩🛶", {}, Pose::Floating);
   }
 }
 

@@ -21,13 +21,15 @@ double Dealer::Family::Reluctance() const {
   return single && appearances == 1 ? kAgainstRepeatingSingle : appearances;
 }
 
-char32_t Dealer::Offer(const Things& things, std::u32string_view nearby, std::optional<Color> like) {
+char32_t Dealer::Offer(const Things& things, std::u32string_view nearby,
+                       std::optional<Color> like) {
   char32_t best = 0;
   double least = std::numeric_limits<double>::max();
   for (char32_t emoji : things.emoji) {
     double reluctance = RecordOf(emoji).Reluctance() + chance.Between(0, like ? 0.3 : 1);
     if (nearby.find(emoji) != nearby.npos) reluctance += kAgainstNearby;
-    if (like && reluctance < least) reluctance += kAgainstOppositeColor * Distance(*like, ColorOf(emoji));
+    if (like && reluctance < least)
+      reluctance += kAgainstOppositeColor * Distance(*like, ColorOf(emoji));
     if (reluctance < least) {
       least = reluctance;
       best = emoji;
@@ -44,7 +46,9 @@ Color Dealer::ColorOf(char32_t emoji) {
 
 Dealer::Family& Dealer::RecordOf(char32_t emoji) {
   Family*& family = familyOfEmoji[emoji];
-  if (!family) family = &families.try_emplace(FamilyOf(emoji), Family{chance.Odds(kSingleShare)}).first->second;
+  if (!family)
+    family =
+        &families.try_emplace(FamilyOf(emoji), Family{chance.Odds(kSingleShare)}).first->second;
   return *family;
 }
 

@@ -13,13 +13,11 @@ namespace lookwell::studio {
 // aside as singles and deals those only once, since only such an object can go on the list.
 class Dealer {
  public:
-  
-
   Dealer(EmojiFont& font, Chance chance) : font(font), chance(chance) {}
 
   // Avoids the objects `nearby` and prefers those of the colour `like`.
   // Nothing counts as dealt until `Count`.
-  char32_t Offer(const Things& things,  std::u32string_view nearby, std::optional<Color> like);
+  char32_t Offer(const Things& things, std::u32string_view nearby, std::optional<Color> like);
   void Count(char32_t emoji) { ++RecordOf(emoji).appearances; }
   void Withhold(char32_t emoji) { RecordOf(emoji).withheld = true; }
   Color ColorOf(char32_t emoji);

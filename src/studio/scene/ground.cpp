@@ -22,8 +22,8 @@ bool Ground::Fits(const Piece& piece, Point foot) const {
   if (foot.y < top || !area.Inset(piece.width * 0.51 * ScaleAt(foot.y), 0).Contains(foot))
     return false;
   const Rect base = Rect::Standing(foot, piece.width, piece.height * (piece.flat ? 0.6 : 0.25));
-if (!limit(base.At(0, 0)) || !limit(base.At(1, 0)) || !limit(foot)) return false;
-return std::ranges::all_of(RoomFor(piece, foot), [&](Rect room) {
+  if (!limit(base.At(0, 0)) || !limit(base.At(1, 0)) || !limit(foot)) return false;
+  return std::ranges::all_of(RoomFor(piece, foot), [&](Rect room) {
     return scene.IsFree(room.Inset(-3, -5)) &&
            (piece.width <= kMaxWidthOnPath || !scene.CrossesPath(room));
   });
@@ -81,7 +81,7 @@ void Ground::Scatter(const Things& things, double spacing, Pose pose) const {
       const Point foot{area.x + scene.chance.Between(30, area.w - 30),
                        area.y + scene.chance.Between(0, area.h)};
       if (!limit(foot)) break;
-const double size = kObjectSize * ScaleAt(foot.y);
+      const double size = kObjectSize * ScaleAt(foot.y);
       if (!scene.HasRoomFor({.box = Rect::Standing(foot, size + 2 * kElbowRoom, size)})) continue;
       const Object object = scene.Offer(things, foot, size, 2 * size, pose);
       if (!scene.HasRoomFor(object)) continue;

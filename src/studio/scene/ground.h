@@ -27,9 +27,9 @@ class Ground {
   Ground(Scene& scene, Rect area, double farScale = 1, double nearScale = 1);
 
   // Leaves out the places for which `isOnGround` is false.
-void Limit(std::function<bool(Point)> isOnGround) { limit = std::move(isOnGround); }
+  void Limit(std::function<bool(Point)> isOnGround) { limit = std::move(isOnGround); }
 
-// Builds the piece just there, facing either way, and keeps others away from it.
+  // Builds the piece just there, facing either way, and keeps others away from it.
   void Place(const Piece& piece, Point foot) const;
   // Finds places for the pieces, first come first served. A picture larger than a normal one
   // gets more rounds.
@@ -53,7 +53,7 @@ void Limit(std::function<bool(Point)> isOnGround) { limit = std::move(isOnGround
   Rect area;
   double farScale;
   double nearScale;
-std::function<bool(Point)> limit = [](Point) { return true; };
+  std::function<bool(Point)> limit = [](Point) { return true; };
 };
 
 }  // namespace lookwell::studio

@@ -20,7 +20,8 @@ Scene::Scene(EmojiFont& font, std::string_view seed, Rect bounds, double difficu
       difficulty(difficulty),
       chance(seed),
       palette(Palette::Choose(chance)),
-      dealer(font, Chance(std::string(seed) + " objects")), font(font) {}
+      dealer(font, Chance(std::string(seed) + " objects")),
+      font(font) {}
 
 Color Scene::Accent() {
   // Never the same twice running, so that neighbouring parts differ.
@@ -35,7 +36,7 @@ void Scene::Add(Mark mark) {
 }
 
 char32_t Scene::Deal(const Things& things, Point foot) {
-std::optional<Color> like;
+  std::optional<Color> like;
   if (!objects.empty() && chance.Odds(0.6 * difficulty)) {
     const auto distance = [&](const Object& other) { return Length(other.box.At(0.5, 1) - foot); };
     like = dealer.ColorOf(std::ranges::min_element(objects, {}, distance)->emoji);

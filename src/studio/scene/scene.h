@@ -51,17 +51,17 @@ class Scene {
   static constexpr double kShadowDepth = -1;
 
   // `difficulty` runs from 0 to 1.
-Scene(EmojiFont& font, std::string_view seed, Rect bounds, double difficulty);
+  Scene(EmojiFont& font, std::string_view seed, Rect bounds, double difficulty);
 
-Color Accent();
+  Color Accent();
 
   void Add(Mark mark);
   // Chooses an object for the place and sizes it to no more than `maxSize`, but does not add it.
   Object Offer(const Things& things, Point foot, double size, double maxSize, Pose pose);
   void Add(Object object, double depth);
   // Puts another emoji in the place of one of the objects.
-void Recast(Object& object, char32_t emoji);
-// Notes that a drawing looks like these emoji, which keeps them off the list.
+  void Recast(Object& object, char32_t emoji);
+  // Notes that a drawing looks like these emoji, which keeps them off the list.
   void Depicts(std::u32string_view emoji);
 
   // Keeps furniture and loose objects out of the area.
@@ -86,7 +86,7 @@ void Recast(Object& object, char32_t emoji);
  private:
   char32_t Deal(const Things& things, Point foot);
 
-EmojiFont& font;
+  EmojiFont& font;
   std::vector<Rect> occupied;
   std::vector<Rect> paths;
   int nextSequence = 0;

@@ -18,7 +18,7 @@ constexpr Color kSeas[] = {0x1f8fdc, 0x14a3c9, 0x2b7fd6};
 
 void DrawLighthouseIsland(const Site& site) {
   site.scene.Occupy(site.ToScene(Rect{-24, -166, 48, 166}));
-const Shape tower = Polygon({{-20, -36}, {-12, -128}, {12, -128}, {20, -36}});
+  const Shape tower = Polygon({{-20, -36}, {-12, -128}, {12, -128}, {20, -36}});
   site.Fill(Oval({0, 2}, 190, 11), 0xf3dfae);
   site.Fill(Shape()
                 .Move({-172, 0})
@@ -78,7 +78,8 @@ void PaintSand(Scene& scene, const Shoreline& shoreline) {
   site.Fill(shore.Moved(0, -11), kWhite);
   site.Fill(shore, sand.Darker(0.12));
   site.Fill(shore.Moved(0, 22), Vertical(sand.Lighter(0.15), sand.Mixed(0xe8b46a, 0.4)));
-  site.Fill(Speckles(scene.chance, {0, 50, beach.w, beach.h * 0.8}, 30, 2.4).Mapped(onShore), sand.Darker(0.16));
+  site.Fill(Speckles(scene.chance, {0, 50, beach.w, beach.h * 0.8}, 30, 2.4).Mapped(onShore),
+            sand.Darker(0.16));
 }
 
 // Rises from the sea at the left edge.
@@ -86,7 +87,8 @@ void DrawHeadland(const Site& site) {
   const Color rock = 0xd9a877;
   site.Fill(Oval({150, 0}, 290, 12), kWhite.Faded(0.6));
   site.Solid(Polygon({{-10, 0}, {-10, -96}, {300, -84}, {330, -50}, {372, -36}, {396, 0}}), rock);
-  for (double x = 30; x < 300; x += 56) site.Fill(Polygon({{x, -84}, {x + 26, -2}, {x - 8, -2}}), rock.Darker(0.12));
+  for (double x = 30; x < 300; x += 56)
+    site.Fill(Polygon({{x, -84}, {x + 26, -2}, {x - 8, -2}}), rock.Darker(0.12));
   site.Solid(Scallops({-10, -104, 318, 16}, 40), site.palette.grass);
   site.Row(U"🏰🏠⛺🐐🎡🗿🌳🐄", {10, -166, 280, 66});
 }
@@ -218,21 +220,27 @@ void StageBeach(Scene& scene) {
   const double width = scene.bounds.w, height = scene.bounds.h;
   const double horizon = height * chance.Between(0.11, 0.14),
                shore = height * chance.Between(0.36, 0.42);
-const Shoreline shoreline = chance.Pick<Shoreline>({{shore, chance.Within(40), 0, width}, {shore + 40, 190, 0, width}, {shore + 40, -190, 0, width}, {shore, 0, 220, width}});
-const double seaEnd = shoreline.middle + shoreline.Reach(), sandStart = shoreline.middle - shoreline.Reach();
+  const Shoreline shoreline = chance.Pick<Shoreline>({{shore, chance.Within(40), 0, width},
+                                                      {shore + 40, 190, 0, width},
+                                                      {shore + 40, -190, 0, width},
+                                                      {shore, 0, 220, width}});
+  const double seaEnd = shoreline.middle + shoreline.Reach(),
+               sandStart = shoreline.middle - shoreline.Reach();
   PaintSky(scene, horizon);
   PaintSea(scene, {0, horizon, width, seaEnd - horizon});
   const bool flipped = chance.Odds(0.5);
   if (chance.Odds(0.6)) {
-    DrawLighthouseIsland(Site(scene).At({width * chance.Between(0.15, 0.85), horizon + 8}).Mirrored(flipped));
+    DrawLighthouseIsland(
+        Site(scene).At({width * chance.Between(0.15, 0.85), horizon + 8}).Mirrored(flipped));
   } else {
     DrawHeadland(Site(scene).At({flipped ? width : 0, horizon + 10}).Mirrored(flipped));
   }
   PaintSand(scene, shoreline);
 
   const Things picnic = kFruit + kDrinks + U"🥪🍕🌭🍩🧺🥨🧀🥖🍪";
-  const Things belongings = kBeachWear + U"📻📷📖🎧📱🧸🎸🎲🔑🪇🧩🪀🪁🔭";
-const Things refreshments = kSweets + kDrinks + U"🍍🍉🍟🍔🌮🌽";
+  const Things belongings =
+      kBeachWear + U"📻📷📖🎧📱🧸🎸🎲🔑🪇🧩🪀🪁🔭";
+  const Things refreshments = kSweets + kDrinks + U"🍍🍉🍟🍔🌮🌽";
   double sandEnd = height - 12;
   if (chance.Odds(0.5)) {
     const Rect promenade{0, height - 96, width, 96};
@@ -249,25 +257,20 @@ const Things refreshments = kSweets + kDrinks + U"🍍🍉🍟🍔🌮🌽";
   sand.Limit([&](Point p) { return p.y > shoreline.At(p.x) + 50; });
   sand.Arrange({Stall(refreshments), ShadedBlanket(belongings), Palm(), ShadedBlanket(picnic),
                 Sandcastle()});
-  sand.ArrangeSome({BeachHut(),
-                            Rowboat(),
-                            Blanket(belongings),
-                            Surfboards(),
-                            RockPool(),
-                            Blanket(picnic),
-                            Palm(),
-                            WashingLine(U"🩱🩳👕👗🧦👒🤿🐟"),
-                            ShadedBlanket(kToys), LongTable(270, picnic)});
+  sand.ArrangeSome({BeachHut(), Rowboat(), Blanket(belongings), Surfboards(), RockPool(),
+                    Blanket(picnic), Palm(), WashingLine(U"🩱🩳👕👗🧦👒🤿🐟"),
+                    ShadedBlanket(kToys), LongTable(270, picnic)});
   sand.Arrange({Carrier(U"🍦🐚🪁🏐🦀🍉"), Deckchair(belongings), Person(Stance::Waving),
                 Deckchair(belongings), Crate(kShoreFinds), Person(Stance::Cheering),
                 Barrel(U"🦜🐈🏮🦀")});
   sand.Scatter(
-      kShoreFinds + kBallGames + U"🐕🐢🦩🐌🌺🏺🧭🪙🪨🦜🌵🍾🧢🕶🥤", 150);
+      kShoreFinds + kBallGames + U"🐕🐢🦩🐌🌺🏺🧭🪙🪨🦜🌵🧢🕶🥤", 150);
 
   Ground sea(scene, {0, horizon + 72, width, seaEnd - horizon - 110}, 0.8, 0.98);
   sea.Limit([&](Point p) { return p.y < shoreline.At(p.x) - 38; });
   if (chance.Odds(0.7)) {
-    const double length = chance.Between(300, 460), x = shoreline.slant < 0 ? length * 0.42 : width - length * 0.42;
+    const double length = chance.Between(300, 460),
+                 x = shoreline.slant < 0 ? length * 0.42 : width - length * 0.42;
     sea.Place(Pier(length), {x, shoreline.At(x) - chance.Between(90, 130)});
   }
   sea.Arrange({Swimmer()}, 3);

@@ -61,7 +61,9 @@ void StageRoom(Scene& scene, Rect frame, double floorDepth, bool hasBed) {
                             Sofa(kToys + kInstruments)};
   scene.chance.Shuffle(pieces);
   if (hasBed) pieces.insert(pieces.begin(), Bed(onBed));
-  pieces.insert(pieces.end(), {scene.chance.Pick({Houseplant(), Person(Stance::Waving), Carrier(kToys)}), FloorLamp()});
+  pieces.insert(
+      pieces.end(),
+      {scene.chance.Pick({Houseplant(), Person(Stance::Waving), Carrier(kToys)}), FloorLamp()});
 
   const Rect wall = room.wall;
   const auto garland = scene.chance.Odds(0.5) ? DrawBunting : DrawFairyLights;

@@ -13,9 +13,11 @@ void StageGallery(Scene& scene, Rect frame) {
   const Site site(scene);
   const Room room = PaintRoom(site, frame, 64, scene.Accent().Lighter(0.6), Flooring::Planks);
   const Things teatime = kDrinks + kSweets;
-  FurnishWall(scene, room.wall,
-              {RoundTable(teatime), Bookcase(210, 2, kOrnaments + kToys), Sofa(kInstruments + kAccessories), RoundTable(teatime), Houseplant(), Desk(kStationery), FloorLamp()},
-              {Window(kFlowers), Pictures(kBoats + kWildlife), Shelves(kOrnaments)});
+  FurnishWall(
+      scene, room.wall,
+      {RoundTable(teatime), Bookcase(210, 2, kOrnaments + kToys), Sofa(kInstruments + kAccessories),
+       RoundTable(teatime), Houseplant(), Desk(kStationery), FloorLamp()},
+      {Window(kFlowers), Pictures(kBoats + kWildlife), Shelves(kOrnaments)});
   site.Solid(Box({-4, frame.Bottom() - 18, frame.w + 8, 18}), scene.palette.wood.Darker(0.2));
 }
 
@@ -27,7 +29,8 @@ void StageCafe(Scene& scene) {
   const double ceiling = chance.Odds(0.4) ? chance.Between(400, 430) : 0;
   const Rect hall{0, ceiling, scene.bounds.w, scene.bounds.h - ceiling};
   const double wallHeight = ceiling ? chance.Between(460, 500) : chance.Between(600, 720);
-  const Room room = PaintRoom(site, hall, hall.h - wallHeight, scene.Accent().Lighter(0.6), chance.Odds(0.65) ? Flooring::Tiles : Flooring::Planks);
+  const Room room = PaintRoom(site, hall, hall.h - wallHeight, scene.Accent().Lighter(0.6),
+                              chance.Odds(0.65) ? Flooring::Tiles : Flooring::Planks);
   const Things cakes = kSweets + kBakery,
                served =
                    kMeals + kDrinks + U"🌹🕯📱🧂🕶🥄📰🔑🍰🥐🍨🥞💻🎲";
@@ -55,15 +58,15 @@ void StageCafe(Scene& scene) {
 
   if (ceiling) StageGallery(scene, {0, 0, hall.w, ceiling});
 
-const Ground floor(scene, room.floor, 0.92, 1.06);
+  const Ground floor(scene, room.floor, 0.92, 1.06);
   floor.Arrange({RoundTable(served)}, 4);
-floor.Arrange({LongTable(chance.Between(300, 420), kFruit + kVegetables),
+  floor.Arrange({LongTable(chance.Between(300, 420), kFruit + kVegetables),
                  chance.Pick({Handcart(kSweets), Bookcase(220, 2, kBakery + kPantry),
                               Sofa(kAccessories + kToys)})});
   floor.Arrange({RoundTable(served)}, 4);
-  floor.ArrangeSome({Trolley(cakes), Carrier(kMeals), Crate(kFruit + kVegetables), SideTable(served),
-                 Houseplant(), Trolley(kPantry + kDrinks), Carrier(kDrinks), SideTable(cakes),
-                 Barrel(kPantry), FloorLamp()});
+  floor.ArrangeSome({Trolley(cakes), Carrier(kMeals), Crate(kFruit + kVegetables),
+                     SideTable(served), Houseplant(), Trolley(kPantry + kDrinks), Carrier(kDrinks),
+                     SideTable(cakes), Barrel(kPantry), FloorLamp()});
   floor.Scatter(
       kAccessories + U"🐈🐕🐁🧹🪣🧳🛴🎻🧸🛍🎁⚽🧶🚂📦🛹🐢", 225);
 }

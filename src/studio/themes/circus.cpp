@@ -16,7 +16,7 @@ void PaintBigTop(Scene& scene, double eaves, Color color) {
   const Site site(scene);
   const Rect rim{-200, eaves, scene.bounds.w + 400, 0};
   const int panels = rim.w / 84;
-  const Point peak{scene.bounds.w * scene.chance.Between(0.35, 0.65), -150};
+  const Point peak{scene.bounds.w * scene.chance.Between(0.35, 0.65), -300};
   for (int i = 0; i < panels; ++i) {
     const Point a = rim.Cell(i, panels).At(0, 0), b = rim.Cell(i, panels).At(1, 0);
     const Color cloth = i % 2 ? kCream : color;
@@ -113,8 +113,8 @@ void StageCircus(Scene& scene) {
   const int tiers = scene.bounds.h * chance.Between(0.33, 0.55) / kTierHeight;
   const Rect stand{0, eaves + 34, width, tiers * kTierHeight};
   // Some of the faces wear glasses.
-scene.Depicts(U"🕶");
-const Color canvas = scene.Accent(), seats = chance.Pick(kSeats);
+  scene.Depicts(U"🕶");
+  const Color canvas = scene.Accent(), seats = chance.Pick(kSeats);
   site.Fill(Box({0, 0, width, stand.y + 2}), seats.Darker(0.55));
 
   const Rect entrance =
@@ -132,8 +132,9 @@ const Color canvas = scene.Accent(), seats = chance.Pick(kSeats);
 
   const Rect floor{0, stand.Bottom(), width, scene.bounds.h - stand.Bottom()};
   // The ring is wider than the picture and runs out of it at the front.
-  const Color sawdustColor = chance.Pick({Color(0xf0c47e), canvas.Lighter(0.45), seats.Lighter(0.5)});
-const Rect ring{-width * 0.35, floor.y + 30, width * 1.7, floor.h * 1.2};
+  const Color sawdustColor =
+      chance.Pick({Color(0xf0c47e), canvas.Lighter(0.45), seats.Lighter(0.5)});
+  const Rect ring{-width * 0.35, floor.y + 30, width * 1.7, floor.h * 1.2};
   site.Fill(Box(floor), seats.Darker(0.4));
   site.Fill(Oval(ring), Vertical(sawdustColor, sawdustColor.Lighter(0.6)));
   const Point middle = floor.At(0.5, 0.58);
@@ -155,10 +156,11 @@ const Rect ring{-width * 0.35, floor.y + 30, width * 1.7, floor.h * 1.2};
   sawdust.Place(chance.Pick({Stall(kMasks), Stall(kSweets + kDrinks)}),
                 {chance.Pick({160.0, width - 160}), floor.y + chance.Between(300, floor.h - 20)});
   sawdust.ArrangeSome({Cannon(), Hoop(animals), BallBalancer(), Chest(kParty + kAccessories),
-                   Trolley(kInstruments), LongTable(290, kToys + kOrnaments), Pedestal(animals),
-                   Person(Stance::Dancing, kMasks), Pedestal(animals), BalloonSeller(),
-                   Pedestal(animals), Person(Stance::Waving, kSmileys), Juggler(), Crate(kSports),
-                   Pedestal(animals), SideTable(kParty), Person(Stance::Cheering, kSmileys)});
+                       Trolley(kInstruments), LongTable(290, kToys + kOrnaments), Pedestal(animals),
+                       Person(Stance::Dancing, kMasks), Pedestal(animals), BalloonSeller(),
+                       Pedestal(animals), Person(Stance::Waving, kSmileys), Juggler(),
+                       Crate(kSports), Pedestal(animals), SideTable(kParty),
+                       Person(Stance::Cheering, kSmileys)});
   sawdust.Scatter(kParty + kSports + kInstruments + kShoes + animals + U"🚲🪣🧳", 180);
 }
 

@@ -47,7 +47,8 @@ void StageBandstand(Scene& scene, Rect opening, Color night) {
     site.Stroke(Line({{end.x, opening.y}, end - Point{0, 30}}), kGold, 1.5);
     site.Put(U"⭐🌙🔔🏮🎈🪅🎭💿🪐🦋", end, Pose::Hanging, 54);
   }
-  DrawCurtains(site, opening, scene.chance.Pick({0xd6384f, 0xc23a8a, 0xe0603a, 0x1fa392, 0x3f74d9}));
+  DrawCurtains(site, opening,
+               scene.chance.Pick({0xd6384f, 0xc23a8a, 0xe0603a, 0x1fa392, 0x3f74d9}));
   Ground(scene, {boards.x + 10, boards.At(0, 0.7).y, boards.w - 20, 0})
       .LineUp({Musician(), Musician(), Loudspeaker(kParty), Carrier(U"🎤🪇"),
                Loudspeaker(kParty), Musician(), Pedestal(kInstruments), Musician()});
@@ -81,7 +82,8 @@ void StageDanceHall(Scene& scene) {
   const Rect floor{0, wall.h, width, scene.bounds.h - wall.h};
   site.Fill(Box(wall), night);
   site.Fill(Bricks(wall.Inset(-30, 0), 60, 28), Vertical(night.Lighter(0.06), night.Lighter(0.25)));
-  PaintFloor(site, floor, chance.Pick({night.Lighter(0.42), scene.palette.wood.Mixed(0xffd9a8, 0.45)}),
+  PaintFloor(site, floor,
+             chance.Pick({night.Lighter(0.42), scene.palette.wood.Mixed(0xffd9a8, 0.45)}),
              Flooring::Planks);
 
   // The stage is in the middle or at one end; the bar and the prize shelves have the rest.
@@ -116,14 +118,14 @@ void StageDanceHall(Scene& scene) {
   scene.Occupy(lit.Inset(30, 10));
 
   const Ground hall(scene, {0, floor.y + 80, width, floor.h - 92}, 0.92, 1.04);
-  hall.Arrange(
-      {LongTable(chance.Between(320, 400), kMeals + kBakery), LongTable(290, kSweets + kFruit),
-       RoundTable(kDrinks + kMeals)});
-hall.ArrangeSome({Sofa(kAccessories + kClothes), Trolley(kDrinks + kFruit),
-       Chest(kAccessories + kParty), RoundTable(kDrinks + kSweets), Trolley(kBakery + kPantry),
-       BalloonSeller(), SideTable(kDrinks), Loudspeaker(kOrnaments), Pedestal(kInstruments),
-       LongTable(260, kParty + kToys), Bookcase(190, 2, kInstruments + kOrnaments),
-       SideTable(kSweets), Carrier(kDrinks), Houseplant(), SideTable(kMeals)});
+  hall.Arrange({LongTable(chance.Between(320, 400), kMeals + kBakery),
+                LongTable(290, kSweets + kFruit), RoundTable(kDrinks + kMeals)});
+  hall.ArrangeSome({Sofa(kAccessories + kClothes), Trolley(kDrinks + kFruit),
+                    Chest(kAccessories + kParty), RoundTable(kDrinks + kSweets),
+                    Trolley(kBakery + kPantry), BalloonSeller(), SideTable(kDrinks),
+                    Loudspeaker(kOrnaments), Pedestal(kInstruments), LongTable(260, kParty + kToys),
+                    Bookcase(190, 2, kInstruments + kOrnaments), SideTable(kSweets),
+                    Carrier(kDrinks), Houseplant(), SideTable(kMeals)});
   hall.Scatter(kShoes + kInstruments + kParty + kAccessories + U"🐈🦩🛹📻🎧💿", 195);
 }
 

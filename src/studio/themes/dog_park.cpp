@@ -98,20 +98,14 @@ void StageDogPark(Scene& scene) {
   lawn.Arrange({chance.Pick({Pond(380), Fountain()}), Blanket(picnic), Podium(), Kennel(), Hurdle(),
                 Blanket(belongings + kToys), Bench(belongings)});
   lawn.Arrange({RunningDog(), SittingDog()}, 3);
-  lawn.ArrangeSome({Handcart(kSweets),
-                            LongTable(280, picnic),
-                            GardenBed(kFlowers),
-                            Tree(leaves, kPerchers),
-                            Bench(kToys),
-                            Sandpit(kToys + U"🪣"),
-                            Crate(kDogTreats),
-                            Carrier(kDogTreats),
-                            Bathtub(),
-                            Wheelbarrow(kTools),
-                            Kennel()});
+  lawn.ArrangeSome({Handcart(kSweets), LongTable(280, picnic), GardenBed(kFlowers),
+                    Tree(leaves, kPerchers), Bench(kToys), Sandpit(kToys + U"🪣"),
+                    Crate(kDogTreats), Carrier(kDogTreats), Bathtub(), Wheelbarrow(kTools),
+                    Kennel()});
   lawn.Arrange({SittingDog(), Bush(), Person(Stance::Waving), RunningDog(), Deckchair(belongings)});
   lawn.Scatter(kDogTreats + kBallGames + kFlowers + kCrawlers + kWildlife +
-                   U"🛴🚲🛹🪣🍂🌰🔑🪵🪶🪨🧤", 160);
+                   U"🛴🚲🛹🪣🍂🌰🔑🪵🪶🪨🧤",
+               160);
   Ground(scene, {0, 60, width, 60}, 0.8, 0.8).Scatter(kFliers, 190, Pose::Flying);
 }
 

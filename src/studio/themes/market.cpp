@@ -71,8 +71,9 @@ void StageMarket(Scene& scene) {
   for (int i = 0; i < houses; ++i) {
     const Rect plot = scene.bounds.Cell(i, houses);
     Ground(scene, square, kHouseScale, kHouseScale)
-        .Place(TownHouse(plot.w / kHouseScale - 8, std::max(1, storeys - chance.Below(storeys > 2 ? 3 : 2)),
-                         trades[i], kOrnaments + kFlowers + U"🐈🦜🧸🐕"),
+        .Place(TownHouse(plot.w / kHouseScale - 8,
+                         std::max(1, storeys - chance.Below(storeys > 2 ? 3 : 2)), trades[i],
+                         kOrnaments + kFlowers + U"🐈🦜🧸🐕"),
                {plot.Centre().x, street});
   }
   // The way runs along the shops or along the front of the picture.
@@ -81,15 +82,17 @@ void StageMarket(Scene& scene) {
   StageThoroughfare(scene, way);
   scene.Occupy(way.Inset(0, 14));
 
-  const double near = wayInFront ? way.y - 24 : scene.bounds.h - 10, far = wayInFront ? street + 50 : way.Bottom() + 50;
+  const double near = wayInFront ? way.y - 24 : scene.bounds.h - 10,
+               far = wayInFront ? street + 50 : way.Bottom() + 50;
   const Ground market(scene, {0, far, width, near - far}, 0.86, 1);
-  market.Arrange(
-      {Stall(kFruit), Stall(kVegetables), chance.Pick({Fountain(), Stall(kMeals + kPantry)}),
-       Handcart(kFlowers + kSweets)});
-market.ArrangeSome({ LongTable(270, trades.back()), BalloonSeller(),
-       Bench(kAccessories), Stall(trades[trades.size() - 2]), RoundTable(kDrinks + kMeals),
-       WashingLine(kClothes), Handcart(kDrinks + kPantry), Tree(scene.palette.leaves, kPerchers),
-       Wheelbarrow(kVegetables), Trolley(kOrnaments), Crate(kFruit), Carrier(kMeals)});
+  market.Arrange({Stall(kFruit), Stall(kVegetables),
+                  chance.Pick({Fountain(), Stall(kMeals + kPantry)}),
+                  Handcart(kFlowers + kSweets)});
+  market.ArrangeSome({LongTable(270, trades.back()), BalloonSeller(), Bench(kAccessories),
+                      Stall(trades[trades.size() - 2]), RoundTable(kDrinks + kMeals),
+                      WashingLine(kClothes), Handcart(kDrinks + kPantry),
+                      Tree(scene.palette.leaves, kPerchers), Wheelbarrow(kVegetables),
+                      Trolley(kOrnaments), Crate(kFruit), Carrier(kMeals)});
   market.Arrange(
       {Crate(kVegetables), Person(Stance::Waving), Barrel(kPantry), LampPost(), Carrier(kToys)});
   market.Scatter(kStrays + kLeftAbout, 215);

@@ -99,8 +99,8 @@ void StageSpringGarden(Scene& scene) {
                 EggBasket()});
   lawn.Arrange({Bunny()}, 5);
   lawn.ArrangeSome({Blanket(kToys + kSweets), Handcart(kFruit + kPantry), Wheelbarrow(kFruit),
-                GardenBed(kVegetables + kFruit), Crate(kVegetables + kFruit), Beehive(),
-                SideTable(feast), Bush(), Person(Stance::Cheering)});
+                    GardenBed(kVegetables + kFruit), Crate(kVegetables + kFruit), Beehive(),
+                    SideTable(feast), Bush(), Person(Stance::Cheering)});
   lawn.Arrange({Egg(0.85)}, 10);
   lawn.Scatter(
       kFlowers + kCrawlers + kWildlife +
