@@ -40,12 +40,12 @@ class LevelReader {
  public:
   explicit LevelReader(BundleFile& bundle) : bundle(bundle) {}
 
-  LevelData Read() {
+  LevelData Read(std::string_view assetType) {
     const auto asset = ParseJson(bundle.Read("Bundle.asset", kMaxAssetBytes).value_or(""));
     std::string type;
     ReadMember(asset, "type", type);
     const auto items = ListMember(asset, "items");
-    Require(type == "LevelData" && !items.empty() && items.size() <= kMaxItems);
+    Require(type == assetType && !items.empty() && items.size() <= kMaxItems);
 
     LevelData level{.items = {}};
     ReadMember(asset, "name", level.name);
@@ -91,11 +91,16 @@ class LevelReader {
 }  // namespace
 
 std::shared_ptr<const LevelData> LevelData::ParseFrom(BundleFile* bundle) {
-  if (!bundle) return nullptr;
+  auto level = Read(bundle, "LevelData");
+  return level ? std::make_shared<const LevelData>(std::move(*level)) : nullptr;
+}
+
+std::optional<LevelData> LevelData::Read(BundleFile* bundle, std::string_view assetType) {
+  if (!bundle) return std::nullopt;
   try {
-    return std::make_shared<const LevelData>(LevelReader(*bundle).Read());
+    return LevelReader(*bundle).Read(assetType);
   } catch (const std::runtime_error&) {
-    return nullptr;
+    return std::nullopt;
   }
 }
 

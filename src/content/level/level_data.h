@@ -1,7 +1,9 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "content/level/hidden_item.h"
@@ -29,6 +31,9 @@ struct LevelData {
 
   void SetBackground(Sprite value) { background = std::move(value); }
   void SetItems(std::vector<HiddenItem> value) { items = std::move(value); }
+
+ protected:
+  static std::optional<LevelData> Read(BundleFile* bundle, std::string_view assetType);
 };
 
 }  // namespace lookwell
