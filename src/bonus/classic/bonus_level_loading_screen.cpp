@@ -1,0 +1,26 @@
+#include "bonus/classic/bonus_level_loading_screen.h"
+
+#include "bonus/classic/bonus_level_manager.h"
+
+namespace lookwell {
+
+std::string BonusLevelLoadingScreen::ObjectKey() const {
+  const BonusLevelData& month = BonusLevelManager::SelectedBonusLevel();
+  return fmt::format("Android/bonus/{}_{}", month.Year, month.Month);
+}
+
+void BonusLevelLoadingScreen::OnOpen() {
+  Log::Info("OnOpen LOADING SCREEN");
+  MonthBundleScreen::OnOpen();
+}
+
+bool BonusLevelLoadingScreen::IsBundleValid() const { return LoadAbController::Instance().IsBonusLevelValid(BundlePath()); }
+
+void BonusLevelLoadingScreen::Download(CompleteHandler complete) {
+  Log::Info("DOWNLOAD BONUS!!!");
+  LoadAbController::Instance().DownloadAssetBonusBundleAsync(ObjectKey(), OnWriteObjectProgressEvent("Bonus"), std::move(complete), {});
+}
+
+int BonusLevelLoadingScreen::FewestItems() const { return BonusGameController::kCopyCount; }
+
+}  // namespace lookwell

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "bonus/classic/bonus_level_screen_manager.h"
+#include "bonus/month_bundle_screen.h"
+
+namespace lookwell {
+
+// Loads the selected month's classic level, whose key is the same on every device.
+class BonusLevelLoadingScreen : public MonthBundleScreen<BonusLevelScreenManager> {
+ public:
+  std::string ObjectKey() const override;
+
+ private:
+  void OnOpen() override;
+  bool IsBundleValid() const override;
+  void Download(CompleteHandler complete) override;
+  int FewestItems() const override;
+};
+
+}  // namespace lookwell
