@@ -19,6 +19,8 @@
 #include "play/normal/normal_level_manager.h"
 #include "shell/debug/cheat_console_manager.h"
 #include "ui/native/android_native_ui.h"
+#include "bonus/classic/bonus_level_manager.h"
+#include "bonus/zoom_it/zoom_it_level_manager.h"
 
 namespace lookwell {
 namespace {
@@ -56,6 +58,8 @@ constexpr StartHook kStartHooks[] = {
     NormalLevelManager::Init,
     NormalLevelAnalytics::Init,
     DailyLevelManager::Init,
+    BonusLevelManager::Init,
+    ZoomItLevelManager::Init,
     DailyChallengeControllerView::Init,
     ConnectDailyChallengeEntry,
     AdsController::Init,

@@ -18,7 +18,6 @@ namespace {
 
 using GameMode = DataController::GameModeType;
 
-constexpr int kFirstZoomItYear = 2023;
 
 struct Navigation {
   DailyChallengeControllerView::ScreenAfterBonusType screenAfterBonus{};

@@ -11,6 +11,9 @@ class DailyChallengeControllerView {
  public:
   enum class ScreenAfterBonusType { Calendar = 0, Storage = 1 };
 
+  // Bonus levels have had a ZoomIt picture since then.
+  static constexpr int kFirstZoomItYear = 2023;
+
   // A start hook.
   static void Init();
 

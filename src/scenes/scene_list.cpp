@@ -5,6 +5,8 @@
 #include "engine/resources.h"
 #include "foundation/scene_names.h"
 #include "play/popups/error_popup.h"
+#include "scenes/bonus/bonus_level_scene.h"
+#include "scenes/bonus/zoom_it_scene.h"
 #include "scenes/boot_scene.h"
 #include "scenes/common/curtain.h"
 #include "scenes/common/more_games.h"
@@ -26,6 +28,8 @@ void RegisterScenes() {
   Scenes::Register(SceneNames::kNormalLevel, BuildNormalLevelScene);
   Scenes::Register(SceneNames::kDailyChallenge, BuildCalendarScene);
   Scenes::Register(SceneNames::kDailyLevel, BuildDayScene);
+  Scenes::Register(SceneNames::kBonusLevel, BuildBonusLevelScene);
+  Scenes::Register(SceneNames::kZoomItLevel, BuildZoomItScene);
 }
 
 }  // namespace lookwell

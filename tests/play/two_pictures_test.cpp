@@ -9,7 +9,7 @@
 #include "play/spare/two_pictures/panel_help_controller.h"
 #include "play/spare/two_pictures/pinch_zoom.h"
 #include "play/spare/two_pictures/scale_pictures.h"
-#include "play/spare/two_pictures/screen_panel_main.h"
+#include "play/spare/two_pictures/screen_panel.h"
 #include "play/spare/world/camera.h"
 #include "play/spare/world/collider_2d.h"
 #include "support/test_device.h"

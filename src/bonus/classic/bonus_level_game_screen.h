@@ -1,6 +1,7 @@
 #pragma once
 
 #include "bonus/classic/bonus_level_screen_manager.h"
+#include "engine/core/log.h"
 #include "play/screens/level_game_screen.h"
 
 namespace lookwell {

@@ -12,6 +12,7 @@
 #include "data/save/data_controller.h"
 #include "engine/core/log.h"
 #include "ui/native/android_native_ui.h"
+#include "ui/popups/popup_manager.h"
 
 namespace lookwell {
 

@@ -31,7 +31,7 @@ void BonusWinPopup::HomeButtonOnClick() {
 
 void BonusWinPopupScreen::OnOpen() {
   popup->LevelData = DataController::Instance()->LevelData;
-  ResultScreen::OnOpen();
+  LevelResultScreen::OnOpen();
 }
 
 }  // namespace lookwell

@@ -16,11 +16,6 @@
 #include "play/screens/result_popup.h"
 
 namespace lookwell {
-namespace {
-
-constexpr int kExtraSeconds = 60;
-
-}  // namespace
 
 void LevelFlow::BeginVisit(LevelScreenManager& sceneRoot) {
   root = sceneRoot;

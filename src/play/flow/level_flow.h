@@ -29,6 +29,9 @@ struct FlowEvents {
 // for each mode, and it lasts the whole run.
 class LevelFlow {
  public:
+  // What a video buys after a loss.
+  static constexpr int kExtraSeconds = 60;
+
   virtual ~LevelFlow() = default;
 
  protected:

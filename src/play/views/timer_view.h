@@ -16,6 +16,7 @@ class TimerView : public Component {
   void SetTime(float time);
   void RunTimer() { isRunTimer = true; }
   void PauseTimer() { isRunTimer = false; }
+  bool IsRunning() const { return isRunTimer; }
   // Arms the end again.
   void Reset() { isStopGame = false; }
   // Stops it for good.

@@ -1,4 +1,4 @@
-#include "play/spare/two_pictures/screen_panel_main.h"
+#include "play/spare/two_pictures/screen_panel.h"
 
 #include "engine/core/process_state.h"
 #include "engine/objects/game_object.h"
