@@ -1,0 +1,176 @@
+#include <gmock/gmock.h>
+
+#include "bonus/classic/bonus_level_manager.h"
+#include "platform/files.h"
+#include "support/bonus_journey.h"
+#include "support/level_bundle.h"
+#include "support/reported_events.h"
+
+namespace lookwell {
+namespace {
+
+class ClassicBonus : public BonusJourney {
+ protected:
+  static int BestResult() { return Progress().GetBonusLevel(2026, 2).MaxFoundDifferences; }
+  static float StripX() { return Strip().Container->Rect().AnchoredPosition().x; }
+
+  // In the game the strip is a little slower than the timer; this lets it come first.
+  static void LeaveTheStrip(float seconds) {
+    const float end = StripX() * (BonusLevelGameController::endValueI / BonusLevelGameController::startValue);
+    Strip().Container->Rect().SetAnchoredPosition({end + Strip().speed * seconds, 0});
+  }
+
+  void WaitForCountdown() { WaitForText(Texts::Texts_bonusHint()); }
+
+  void BuyExtraTime() {
+    Tap("getSecondsButton");
+    CloseAd();
+    WaitForPlay();
+  }
+};
+
+TEST_F(ClassicBonus, AFinishedMonthLeadsThroughTheCountdownToAWinOnItsCard) {
+  StartWithFebruaryFinished();
+  ChooseFebruary();
+  WaitForCountdown();
+  Back();
+  Game().Pause();
+  Game().Resume();
+  EXPECT_FALSE(StripMoves());
+  EXPECT_FALSE(CanTap("buttonContinue") || CanTap("HiddenItemView"));
+  EXPECT_EQ(SecondsLeft(), 110);
+  EXPECT_TRUE(std::filesystem::exists(dataFolder / "BonusBundles/Android/bonus/2026_2"));
+
+  WaitForPlay();
+  for (int miss = 0; miss < 4; ++miss) Miss();
+  EXPECT_GE(SecondsLeft(), 108);
+  FindItems(5);
+  EXPECT_TRUE(StripMoves());
+  EXPECT_TRUE(Shows("x10") && Shows("5/15"));
+  FindItems(10);
+  WaitForText("Found 15 of 15");
+  EXPECT_FALSE(CanTap("getSecondsButton") || CanTap("debugLevelPanelBtn"));
+  EXPECT_EQ(DataController::Data().LevelNumber(), 2);
+
+  Tap("nextButton");
+  WaitForScene(kCalendar);
+  WaitForText("Found 15 of 15");
+}
+
+TEST_F(ClassicBonus, ALossByTheTimerIsRecordedAndAVideoBuysAMinute) {
+  PlayFebruary([] { Progress().UpdateBonusLevelProgress(2026, 2, 1); });
+  FindItems(3);
+  WaitUntil("the loss", [&] { return CanTap("getSecondsButton"); }, 110);
+  EXPECT_EQ(SecondsLeft(), 0);
+  EXPECT_TRUE(Shows("Found 3 of 15"));
+  EXPECT_EQ(BestResult(), 3);
+  EXPECT_FALSE(StripMoves());
+
+  BuyExtraTime();
+  WaitUntil("the second loss", [&] { return CanTap("getSecondsButton"); }, 60);
+  EXPECT_EQ(SecondsLeft(), 0) << "the strip came first";
+
+  Tap("replayButton");
+  WaitForPlay();
+  EXPECT_TRUE(Shows("x15"));
+  EXPECT_TRUE(CountdownRuns());
+  Back();
+  Tap("buttonHome");
+  WaitForScene("Main");
+  EXPECT_EQ(BestResult(), 3);
+  EXPECT_FALSE(DataController::Data().isStartBonusLevel);
+}
+
+TEST_F(ClassicBonus, ALossByTheStripStopsTheTimerAndAVideoSendsTheStripBackAMinute) {
+  PlayFebruary();
+  LeaveTheStrip(5);
+  FindItems(2);
+  WaitForTarget("getSecondsButton");
+  const float end = StripX();
+  EXPECT_EQ(BestResult(), 2);
+  EXPECT_THAT(ReportedEvents(), testing::Contains("BonusMonthDone"));
+  Back();
+  EXPECT_FALSE(CountdownRuns() || CanTap("buttonContinue"));
+
+  BuyExtraTime();
+  EXPECT_NEAR((StripX() - end) / Strip().speed, 60, 0.5);
+  EXPECT_GE(SecondsLeft(), 59);
+  EXPECT_TRUE(CountdownRuns());
+
+  Strip().speed *= 30;
+  WaitForTarget("getSecondsButton");
+  Tap("homeButton");
+  WaitForScene("Main");
+}
+
+TEST_F(ClassicBonus, AWonLevelCannotBeLost) {
+  PlayFebruary();
+  FindItems(15);
+  Strip().speed *= 1000;
+  Back();
+  Back();
+  Wait(3);
+  EXPECT_TRUE(Shows(Texts::Texts_bonus_brilliant()));
+  EXPECT_FALSE(Shows(Texts::Texts_timeisup()) || CountdownRuns());
+  Tap("homeButton");
+  WaitForScene("Main");
+}
+
+TEST_F(ClassicBonus, AHintCollectsItsItemOnceAndNotBehindThePausePopup) {
+  PlayFebruary([] { DataController::Data().SetBonusHintCount(2); });
+  Pinch(ScreenMiddle(), 200, 400);
+  Tap("buttonHint");
+  Tap("buttonHint");
+  Tap("HintItemButton");
+  EXPECT_TRUE(StripMoves());
+  EXPECT_TRUE(Shows("x14") && Shows("1/15"));
+  EXPECT_EQ(DataController::Data().BonusHintCount(), 1);
+
+  Tap("buttonHint");
+  Back();
+  EXPECT_FALSE(StripMoves());
+  EXPECT_TRUE(Shows("1/15"));
+  Tap("buttonContinue");
+  WaitForText("2/15");
+
+  Tap("buttonHint");
+  CloseAd();
+  WaitForText("3/15");
+  EXPECT_TRUE(StripMoves() && CountdownRuns());
+}
+
+TEST_F(ClassicBonus, APauseOnTheCountdownsLastNumberHoldsTheLevel) {
+  StartWithFebruaryFinished();
+  ChooseFebruary();
+  WaitForCountdown();
+  Wait(3.6);
+  Back();
+  EXPECT_FALSE(CountdownRuns() || StripMoves());
+  Tap("buttonContinue");
+  EXPECT_TRUE(CountdownRuns() && StripMoves());
+}
+
+TEST_F(ClassicBonus, ABundleWithTooFewCopiesIsReplacedByTryAgain) {
+  Files::Write(dataFolder / "BonusBundles/Android/bonus/2026_2", LevelBundle("short"));
+  StartWithFebruaryFinished();
+  ChooseFebruary();
+  Tap("TryAgain");
+  WaitForCountdown();
+}
+
+TEST_F(ClassicBonus, APickInTheStorageCostsOneVideoInEitherEra) {
+  for (const int year : {2022, 2023}) {
+    options.now = DateTime(year, 3, 14, 10, 0, 0);
+    StartAsRegular([year] { FinishMonth(year, 2); });
+    Tap("ButtonStorage");
+    Tap("buttonPlay");
+    CloseAd();
+    WaitForCountdown();
+    EXPECT_FALSE(CanTap("dialogOk"));
+    EXPECT_EQ(BonusLevelManager::SelectedBonusLevel().Year, year);
+    Quit();
+  }
+}
+
+}  // namespace
+}  // namespace lookwell
