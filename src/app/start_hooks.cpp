@@ -3,6 +3,8 @@
 #include "ads/ads_controller.h"
 #include "ads/reporting/ad_lifecycle_analytics.h"
 #include "analytics/analytics_events.h"
+#include "bonus/classic/bonus_level_manager.h"
+#include "bonus/zoom_it/zoom_it_level_manager.h"
 #include "daily/daily_challenge_controller_view.h"
 #include "daily/daily_challenge_manager.h"
 #include "daily/level/daily_level_manager.h"
@@ -19,8 +21,6 @@
 #include "play/normal/normal_level_manager.h"
 #include "shell/debug/cheat_console_manager.h"
 #include "ui/native/android_native_ui.h"
-#include "bonus/classic/bonus_level_manager.h"
-#include "bonus/zoom_it/zoom_it_level_manager.h"
 
 namespace lookwell {
 namespace {

@@ -14,25 +14,33 @@ void MonthChoice::Connect(bool takesZoomItYears) {
   Log::Info("BonusLevelManager INIT");
   RequestManager.Init(DigitalOceanSpacesService::ForDataFolder());
 
-  BonusLevelCompleteScreen::ReplySelected().Subscribe(process, [this](BonusLevelData month) { BonusLevelReplySelected(month); });
+  BonusLevelCompleteScreen::ReplySelected().Subscribe(
+      process, [this](BonusLevelData month) { BonusLevelReplySelected(month); });
   // Each month of the storage belongs to one of the two flows, so a pick costs one video.
   BonusLevelStorageScreen::BonusLevelChoosed().Subscribe(process, [=, this](BonusLevelData month) {
-    if ((month.Year >= Navigation::kFirstZoomItYear) == takesZoomItYears) BonusLevelFromStorageSelected(month);
+    if ((month.Year >= Navigation::kFirstZoomItYear) == takesZoomItYears)
+      BonusLevelFromStorageSelected(month);
   });
-  Navigation::BonusLevelSelected().Subscribe(process, [this](BonusLevelData month) { selectedBonusLevel = month; });
+  Navigation::BonusLevelSelected().Subscribe(
+      process, [this](BonusLevelData month) { selectedBonusLevel = month; });
 
   exit.Subscribe(process, Navigation::OnExit);
   bonusLevelReplyClicked.Subscribe(process, Navigation::BonusLevelReplyClicked);
   bonusLevelStorageClicked.Subscribe(process, Navigation::BonusLevelStorageClicked);
 }
 
-int MonthChoice::GetBonusLevelIndex() const { return DailyChallengeManager::LevelManager().GetBonusLevel(selectedBonusLevel); }
-
-void MonthChoice::RecordProgress(int found) const {
-  DailyChallengeManager::Data().UpdateBonusLevelProgress(selectedBonusLevel.Year, selectedBonusLevel.Month, found);
+int MonthChoice::GetBonusLevelIndex() const {
+  return DailyChallengeManager::LevelManager().GetBonusLevel(selectedBonusLevel);
 }
 
-void MonthChoice::NameMonth(const BonusLevelData& month) { currentNameMonth = fmt::format("{}-{}", month.Month, month.Year); }
+void MonthChoice::RecordProgress(int found) const {
+  DailyChallengeManager::Data().UpdateBonusLevelProgress(selectedBonusLevel.Year,
+                                                         selectedBonusLevel.Month, found);
+}
+
+void MonthChoice::NameMonth(const BonusLevelData& month) {
+  currentNameMonth = fmt::format("{}-{}", month.Month, month.Year);
+}
 
 void MonthChoice::BonusLevelReplySelected(const BonusLevelData& month) {
   NameMonth(month);

@@ -40,7 +40,9 @@ template <class Self, class Root, class Controller>
 class MonthLevelFlow : public LevelFlowOf<Self, Root, Controller>, protected MonthChoice {
  public:
   static const BonusLevelData& SelectedBonusLevel() { return Choice().selectedBonusLevel; }
-  static void SetSelectedBonusLevel(const BonusLevelData& month) { Choice().selectedBonusLevel = month; }
+  static void SetSelectedBonusLevel(const BonusLevelData& month) {
+    Choice().selectedBonusLevel = month;
+  }
 
   // The player leaves the level.
   static auto& Exit() { return Choice().exit; }

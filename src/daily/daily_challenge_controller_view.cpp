@@ -18,7 +18,6 @@ namespace {
 
 using GameMode = DataController::GameModeType;
 
-
 struct Navigation {
   DailyChallengeControllerView::ScreenAfterBonusType screenAfterBonus{};
   DailyLevel lastDailyLevelChossed;

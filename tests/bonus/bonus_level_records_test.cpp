@@ -11,9 +11,11 @@ namespace lookwell {
 namespace {
 
 TEST(BonusLevelRecords, KeepTheirStoredForm) {
-  const std::string text = R"({"bonusLevels":[{"levelId":4,"points":[{"id":1,"x":0.5,"y":-2.0}]}]})";
+  const std::string text =
+      R"({"bonusLevels":[{"levelId":4,"points":[{"id":1,"x":0.5,"y":-2.0}]}]})";
   EXPECT_EQ(BonusLevelCollection::FromJson(text).ToJson(), text);
-  EXPECT_THROW(BonusLevelCollection::FromJson(R"({"bonusLevels":[{"points":[{"x":"a"}]}]})"), JsonError);
+  EXPECT_THROW(BonusLevelCollection::FromJson(R"({"bonusLevels":[{"points":[{"x":"a"}]}]})"),
+               JsonError);
 }
 
 TEST(BonusLevelRecords, TheOrderWrapsAround) {
@@ -30,7 +32,8 @@ TEST(BonusLevelRecords, OnlyAnAssetOfTheirTypeIsParsed) {
   const auto parse = [](std::string bytes) {
     return BonusLevelDataParse::ParseFrom(BundleFile::FromBytes(std::move(bytes)).get());
   };
-  const auto level = parse(ZipBytes({{"p", "pixels"}, {"Bundle.asset", R"({"type": "BonusLevelDataParse",
+  const auto level =
+      parse(ZipBytes({{"p", "pixels"}, {"Bundle.asset", R"({"type": "BonusLevelDataParse",
       "background": "p", "items": [{"id": "key", "spriteLevel": "p", "spriteUi": "p"}]})"}}));
   ASSERT_TRUE(level);
   EXPECT_EQ(level->Items().at(0).Id(), "key");

@@ -16,7 +16,8 @@ class ClassicBonus : public BonusJourney {
 
   // In the game the strip is a little slower than the timer; this lets it come first.
   static void LeaveTheStrip(float seconds) {
-    const float end = StripX() * (BonusLevelGameController::endValueI / BonusLevelGameController::startValue);
+    const float end =
+        StripX() * (BonusLevelGameController::endValueI / BonusLevelGameController::startValue);
     Strip().Container->Rect().SetAnchoredPosition({end + Strip().speed * seconds, 0});
   }
 
@@ -24,7 +25,7 @@ class ClassicBonus : public BonusJourney {
 
   void BuyExtraTime() {
     Tap("getSecondsButton");
-    CloseAd();
+    WatchVideo();
     WaitForPlay();
   }
 };
@@ -60,14 +61,16 @@ TEST_F(ClassicBonus, AFinishedMonthLeadsThroughTheCountdownToAWinOnItsCard) {
 TEST_F(ClassicBonus, ALossByTheTimerIsRecordedAndAVideoBuysAMinute) {
   PlayFebruary([] { Progress().UpdateBonusLevelProgress(2026, 2, 1); });
   FindItems(3);
-  WaitUntil("the loss", [&] { return CanTap("getSecondsButton"); }, 110);
+  WaitUntil(
+      "the loss", [&] { return CanTap("getSecondsButton"); }, 110);
   EXPECT_EQ(SecondsLeft(), 0);
   EXPECT_TRUE(Shows("Found 3 of 15"));
   EXPECT_EQ(BestResult(), 3);
   EXPECT_FALSE(StripMoves());
 
   BuyExtraTime();
-  WaitUntil("the second loss", [&] { return CanTap("getSecondsButton"); }, 60);
+  WaitUntil(
+      "the second loss", [&] { return CanTap("getSecondsButton"); }, 60);
   EXPECT_EQ(SecondsLeft(), 0) << "the strip came first";
 
   Tap("replayButton");
@@ -134,7 +137,7 @@ TEST_F(ClassicBonus, AHintCollectsItsItemOnceAndNotBehindThePausePopup) {
   WaitForText("2/15");
 
   Tap("buttonHint");
-  CloseAd();
+  WatchVideo();
   WaitForText("3/15");
   EXPECT_TRUE(StripMoves() && CountdownRuns());
 }
@@ -164,7 +167,7 @@ TEST_F(ClassicBonus, APickInTheStorageCostsOneVideoInEitherEra) {
     StartAsRegular([year] { FinishMonth(year, 2); });
     Tap("ButtonStorage");
     Tap("buttonPlay");
-    CloseAd();
+    WatchVideo();
     WaitForCountdown();
     EXPECT_FALSE(CanTap("dialogOk"));
     EXPECT_EQ(BonusLevelManager::SelectedBonusLevel().Year, year);

@@ -54,7 +54,8 @@ TEST_F(SpareBonus, TheCompleteScreenShowsOneFaceAndLeadsOnOrToAReplay) {
   PlayFebruary();
   const BonusLevelData january{2026, 1};
   int sharedMonth = 0;
-  BonusLevelCompleteScreen::ShareClicked().Subscribe(Lifetime::Process(), [&](int month) { sharedMonth = month; });
+  BonusLevelCompleteScreen::ShareClicked().Subscribe(Lifetime::Process(),
+                                                     [&](int month) { sharedMonth = month; });
   BonusLevelCompleteScreen& screen = AddCompleteScreen();
   screen.Open({75, 75, january});
   Tap("fullShare");
@@ -67,9 +68,8 @@ TEST_F(SpareBonus, TheCompleteScreenShowsOneFaceAndLeadsOnOrToAReplay) {
   Tap("accept");
   EXPECT_FALSE(Progress().NeedShowAdPopup());
   WaitUntil("January's level", [&] {
-    for (const char* button : {"dialogOk", "adClose"}) {
-      if (CanTap(button)) Tap(button);
-    }
+    if (CanTap("dialogOk")) Tap("dialogOk");
+    if (CanTap("adClose")) WatchVideo();
     return Shows(Texts::Texts_bonusHint());
   });
   EXPECT_TRUE(std::filesystem::exists(dataFolder / "BonusBundles/Android/bonus/2026_1"));
@@ -114,7 +114,7 @@ TEST_F(SpareBonus, TheStripsHandlersSwitchSoundRestartAndLeave) {
   Strip().LoadNextLevel();
   Tap("dialogOk");
   Strip().TryAgain();
-  CloseAd();
+  WatchVideo();
   WaitForText(Texts::Texts_bonusHint());
   WaitForPlay();
   InternetConnectionController::Instance().internetConnected = true;
@@ -132,7 +132,7 @@ TEST_F(SpareBonus, TheWinPopupCanTurnTheCalendarToItsDay) {
   StartInCalendar();
   auto& popup = AddScreen<BonusWinPopup>(Root(), "popup");
   popup.LevelData = DailyLevel(2026, 1, 20, 3);
-  popup.OnScreenManagerLoaded(*Root().Get<ScreenManager>());
+  popup.OnScreenManagerLoaded(*World::Current().Find<ScreenManager>());
   WaitForText("January");
 }
 

@@ -17,7 +17,8 @@ class ZoomIt : public BonusJourney {
   ZoomIt() {
     Files::Write(dataFolder / "Configs/firebaseConfig.json", R"({"NewBonusLvlLogic": true})");
     options.beforeBoot = [] {
-      Platform::Get<services::LocalServices>().SetFault(services::Service::RemoteConfig, services::Fault::Down);
+      Platform::Get<services::LocalServices>().SetFault(services::Service::RemoteConfig,
+                                                        services::Fault::Down);
     };
   }
 
@@ -45,7 +46,7 @@ TEST_F(ZoomIt, APictureIsLeftHalfDoneResumedFinishedAndReplayed) {
   Tap("ButtonStorage");
   WaitForText("Found 37 of 75");
   Tap("buttonContinue");
-  CloseAd();
+  WatchVideo();
   WaitForPlay();
   EXPECT_TRUE(Shows("37/75"));
   EXPECT_EQ(ListEntries().size(), 38u);
@@ -84,7 +85,7 @@ TEST_F(ZoomIt, MissesOfferAHintThatWaitsForThePlayersTap) {
   EXPECT_EQ(SavedFinds(), 1);
 
   Tap("buttonHint");
-  CloseAd();
+  WatchVideo();
   Tap("HintItemButton");
   EXPECT_TRUE(Shows("2/75"));
 }

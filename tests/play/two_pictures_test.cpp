@@ -81,9 +81,13 @@ TEST_F(TwoPictures, OnlyATapOnAPictureDuringPlayIsAMiss) {
   GameObject& marks = root.AddChild("marks");
   GameObject& timer = root.AddChild("timer");
   root.Add<AudioController>();
-  root.Add<SFXController>().sFX_Group.upTime = [](GameObject& parent) -> auto& { return parent.AddChild("time"); };
+  root.Add<SFXController>().sFX_Group.upTime = [](GameObject & parent) -> auto& {
+    return parent.AddChild("time");
+  };
   auto& detector = Solid({0, 1.5f, 0}, {10, 10}, "").Object().Add<ErrorKlick>();
-  detector.PrefabErrorKlick = [](GameObject& parent) -> auto& { return parent.AddChild("mark").Add<WorldTransform>(); };
+  detector.PrefabErrorKlick = [](GameObject & parent) -> auto& {
+    return parent.AddChild("mark").Add<WorldTransform>();
+  };
   detector.parent = marks;
   detector.timerObject = timer;
   app.RunFrames();
@@ -110,7 +114,7 @@ TEST_F(TwoPictures, HelpPointsAtTheFirstPlaceNotFoundAndZoomsOut) {
   help.helpUp = upper.Object().AddChild("help").Add<WorldTransform>();
   help.helpDown = lower.Object().AddChild("help").Add<WorldTransform>();
   const auto addMarks = [](WorldTransform& picture, std::vector<Handle<Image>*> fields) {
-    for (int place = 1; Handle<Image>* field : fields) {
+    for (int place = 1; Handle<Image> * field : fields) {
       *field = picture.Object().AddChild("ok").Add<Image>();
       (*field)->Object().Add<WorldTransform>(Vec3(place / 4.f, 1, 0));
       (*field)->SetEnabled(place++ <= 2);
@@ -132,7 +136,8 @@ TEST_F(TwoPictures, HelpPointsAtTheFirstPlaceNotFoundAndZoomsOut) {
 
 TEST_F(TwoPictures, IntroPagesSlideInAndTurnWhileTheyDo) {
   auto& intro = root.Add<ScreenPanelMain>();
-  for (float left = 0; auto* page : {&intro.scrolpanel1, &intro.scrolpanel2, &intro.scrolpanel3, &intro.scrolpanel4}) {
+  for (float left = 0; auto* page : {&intro.scrolpanel1, &intro.scrolpanel2, &intro.scrolpanel3,
+                                     &intro.scrolpanel4}) {
     *page = root.AddChild("page");
     (*page)->Rect().Stretch().SetAnchoredPosition({left, -2000});
     left += 1080;

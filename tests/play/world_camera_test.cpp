@@ -75,8 +75,9 @@ TEST_F(WorldCamera, GlidesAndHurriesAShortWay) {
 }
 
 TEST_F(WorldCamera, TakesItsSizeFromTheScreen) {
-  const std::pair<Vec2, float> cases[] = {{{1242, 2688}, 5}, {{1080, 1920}, 4.06f}, {{720, 1280}, 4.13f}, {{480, 800}, 4.13f},
-                                          {{1080, 2220}, 5}, {{1080, 2160}, 4.64f}, {{1080, 2340}, 7}};
+  const std::pair<Vec2, float> cases[] = {
+      {{1242, 2688}, 5}, {{1080, 1920}, 4.06f}, {{720, 1280}, 4.13f}, {{480, 800}, 4.13f},
+      {{1080, 2220}, 5}, {{1080, 2160}, 4.64f}, {{1080, 2340}, 7}};
   for (const auto& [pixels, size] : cases) {
     app->SetScreenSize(pixels);
     camera.SetOrthographicSize(7);

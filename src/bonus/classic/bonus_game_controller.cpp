@@ -71,8 +71,8 @@ Routine BonusGameController::CollectHinted(Handle<HiddenItemController> item) {
 }
 
 void BonusGameController::Win() {
-  EndGame();
-  uiBlocker->SetActive(true);
+  PauseGame(false);
+  PlayWinEffect();
   DelayCall::Run(*this, kWinDelaySeconds, [this] {
     uiBlocker->SetActive(false);
     RaiseAllFound();

@@ -24,7 +24,9 @@ Sequence BonusHiddenListItemController::PlayAnimationFound(Action complete) {
   }));
 }
 
-void BonusHiddenListItemController::ShowCount() { CountText->SetText(fmt::format("x{}", notFoundCount)); }
+void BonusHiddenListItemController::ShowCount() {
+  CountText->SetText(fmt::format("x{}", notFoundCount));
+}
 
 void BonusHiddenListController::ClearListView() {
   for (const auto& entry : std::exchange(items, {})) {

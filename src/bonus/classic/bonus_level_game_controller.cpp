@@ -25,9 +25,13 @@ struct StripState {
 
 }  // namespace
 
-Handle<BonusLevelGameController> BonusLevelGameController::instance() { return ProcessState<StripState>().instance; }
+Handle<BonusLevelGameController> BonusLevelGameController::instance() {
+  return ProcessState<StripState>().instance;
+}
 
-Event<>& BonusLevelGameController::LoadMainSceneEvent() { return ProcessState<StripState>().loadMainScene; }
+Event<>& BonusLevelGameController::LoadMainSceneEvent() {
+  return ProcessState<StripState>().loadMainScene;
+}
 
 // The strip
 
@@ -71,7 +75,8 @@ void BonusLevelGameController::MoveContainerAfterRW() {
 void BonusLevelGameController::OnDestroy() {
   DataController::Data().isShowPanelLevelCompleate = false;
   // Nothing in the next scene would start the music again.
-  if (const auto music = AudioFonController::instance(); music && finishBonusLevel) music->PlayMusic();
+  if (const auto music = AudioFonController::instance(); music && finishBonusLevel)
+    music->PlayMusic();
 }
 
 float BonusLevelGameController::Position() const { return Container->Rect().AnchoredPosition().x; }
@@ -94,7 +99,8 @@ void BonusLevelGameController::MusicOnOff() {
   GameSaveData& data = DataController::Data();
   data.SetIsMusic(!data.IsMusic());
   buttonMusic->SetSprite(data.IsMusic() ? buttonsMusicOn : buttonsMusicOff);
-  if (const auto music = AudioFonController::instance()) data.IsMusic() ? music->PlayMusic() : music->StopMusic();
+  if (const auto music = AudioFonController::instance())
+    data.IsMusic() ? music->PlayMusic() : music->StopMusic();
 }
 
 void BonusLevelGameController::SaveSettings() {
@@ -108,7 +114,9 @@ void BonusLevelGameController::LoadMainScene() {
   LoadMainSceneEvent().Raise();
 }
 
-void BonusLevelGameController::TryAgain() { UMAdsController::instance()->ShowRewartedVideoBonusLevel(); }
+void BonusLevelGameController::TryAgain() {
+  UMAdsController::instance()->ShowRewartedVideoBonusLevel();
+}
 
 void BonusLevelGameController::LoadNextLevel() {
   SaveSettings();
@@ -119,7 +127,8 @@ void BonusLevelGameController::LoadNextLevel() {
   }
   if (LevelController::Instance().isLastLevel()) return;
   AudioController::ButtonClick();
-  AdsManager::ShowInter(InterstitialReason::StartBonus, [] { LevelController::Instance().ShowNextLevel(); });
+  AdsManager::ShowInter(InterstitialReason::StartBonus,
+                        [] { LevelController::Instance().ShowNextLevel(); });
 }
 
 }  // namespace lookwell

@@ -18,12 +18,15 @@ struct LaunchEvents {
 
 }  // namespace
 
-Event<>& BonusLevelLaunchScreen::CountComplete() { return ProcessState<LaunchEvents>().countComplete; }
+Event<>& BonusLevelLaunchScreen::CountComplete() {
+  return ProcessState<LaunchEvents>().countComplete;
+}
 
 void BonusLevelLaunchScreen::OnOpen() {
   ScreenView::OnOpen();
   CountRoutine(kFirstValue);
-  Tween::Between(*this, kFirstValue, 0.f, kCountSeconds, [this](float value) { CountRoutine(value); })
+  Tween::Between(*this, kFirstValue, 0.f, kCountSeconds,
+                 [this](float value) { CountRoutine(value); })
       .SetEase(Ease::Linear)
       .OnComplete([] { CountComplete().Raise(); });
 }

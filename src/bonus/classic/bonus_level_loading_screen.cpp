@@ -14,11 +14,14 @@ void BonusLevelLoadingScreen::OnOpen() {
   MonthBundleScreen::OnOpen();
 }
 
-bool BonusLevelLoadingScreen::IsBundleValid() const { return LoadAbController::Instance().IsBonusLevelValid(BundlePath()); }
+bool BonusLevelLoadingScreen::IsBundleValid() const {
+  return LoadAbController::Instance().IsBonusLevelValid(BundlePath());
+}
 
 void BonusLevelLoadingScreen::Download(CompleteHandler complete) {
   Log::Info("DOWNLOAD BONUS!!!");
-  LoadAbController::Instance().DownloadAssetBonusBundleAsync(ObjectKey(), OnWriteObjectProgressEvent("Bonus"), std::move(complete), {});
+  LoadAbController::Instance().DownloadAssetBonusBundleAsync(
+      ObjectKey(), OnWriteObjectProgressEvent("Bonus"), std::move(complete), {});
 }
 
 int BonusLevelLoadingScreen::FewestItems() const { return BonusGameController::kCopyCount; }

@@ -19,8 +19,10 @@ namespace lookwell {
 void BonusLevelManager::Init() {
   MonthLevelFlow::Init();
   Instance().Connect(/*takesZoomItYears=*/false);
-  BonusLevelGameController::LoadMainSceneEvent().Subscribe(Lifetime::Process(), [] { Instance().OnExit(); });
-  BonusLevelCompleteScreen::ContinueOnClick().Subscribe(Lifetime::Process(), DailyChallengeControllerView::OnBonusCompleteContinue);
+  BonusLevelGameController::LoadMainSceneEvent().Subscribe(Lifetime::Process(),
+                                                           [] { Instance().OnExit(); });
+  BonusLevelCompleteScreen::ContinueOnClick().Subscribe(
+      Lifetime::Process(), DailyChallengeControllerView::OnBonusCompleteContinue);
   AnalyticsEvents::ConnectSelectedBonusMonth([] { return SelectedBonusLevel().Month; });
 }
 
@@ -30,7 +32,8 @@ void BonusLevelManager::Wire() {
   WireResult(BonusLoosePopupScreen::Events());
   WireResult(BonusWinPopupScreen::Events());
   BonusLevelLaunchScreen::CountComplete().Subscribe(visit, [this] { LaunchGame(); });
-  BonusGameController::ItemFound().Subscribe(visit, [this](HiddenItemController&) { OnItemFound(); });
+  BonusGameController::ItemFound().Subscribe(visit,
+                                             [this](HiddenItemController&) { OnItemFound(); });
   ScreenManager()->levelGameController->EndReached.Subscribe(visit, [this] { OnStripEnd(); });
 }
 
@@ -58,11 +61,13 @@ void BonusLevelManager::LaunchGame() {
   controller->RunGame();
   ScreenManager()->levelGameController->StartGame();
   // The game can be paused while the countdown shows its 0.
-  if (controller->popupManager->actualPopup == PopupManager::ActualPopup::PausePopup) controller->PauseGame(false);
+  if (controller->popupManager->actualPopup == PopupManager::ActualPopup::PausePopup)
+    controller->PauseGame(false);
 }
 
 void BonusLevelManager::OnItemFound() {
-  if (controller->FoundAmount() == controller->ItemsToFind()) NativeUIManager::Instance().ShowRateUsDialog();
+  if (controller->FoundAmount() == controller->ItemsToFind())
+    NativeUIManager::Instance().ShowRateUsDialog();
 }
 
 // A level whose last copy is found is over at once, so the time never runs out on a won one.

@@ -7,7 +7,8 @@
 namespace lookwell {
 
 // The flow of the classic bonus level. However it ends, the month keeps its best result.
-class BonusLevelManager : public MonthLevelFlow<BonusLevelManager, BonusLevelScreenManager, BonusGameController> {
+class BonusLevelManager
+    : public MonthLevelFlow<BonusLevelManager, BonusLevelScreenManager, BonusGameController> {
  public:
   // A start hook.
   static void Init();

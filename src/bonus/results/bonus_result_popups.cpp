@@ -11,9 +11,13 @@
 
 namespace lookwell {
 
-void BonusResultPopup::EnableNextBtn(int starsCount) { nextButton->Object().SetActive(starsCount == BonusGameController::kCopyCount); }
+void BonusResultPopup::EnableNextBtn(int starsCount) {
+  nextButton->Object().SetActive(starsCount == BonusGameController::kCopyCount);
+}
 
-void BonusResultPopup::NextButtonOnClick() { DailyChallengeManager::OpenBonusStorage(/*withTutorial=*/true); }
+void BonusResultPopup::NextButtonOnClick() {
+  DailyChallengeManager::OpenBonusStorage(/*withTutorial=*/true);
+}
 
 void BonusWinPopup::OnScreenManagerLoaded(ScreenManager& calendarScene) {
   ScreenManager::Loaded().Unsubscribe(*this);

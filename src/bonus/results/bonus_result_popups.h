@@ -2,8 +2,8 @@
 
 #include "bonus/classic/bonus_level_screen_manager.h"
 #include "data/daily/daily_level.h"
-#include "play/screens/result_popup.h"
 #include "play/screens/level_result_screen.h"
+#include "play/screens/result_popup.h"
 
 namespace lookwell {
 
@@ -36,12 +36,16 @@ class BonusWinPopup : public BonusResultPopup {
   void GetSecondsOnClick() override {}
 };
 
-class BonusLoosePopupScreen : public LevelResultScreen<BonusLoosePopupScreen, BonusLevelScreenManager, BonusLoosePopup> {};
+class BonusLoosePopupScreen
+    : public LevelResultScreen<BonusLoosePopupScreen, BonusLevelScreenManager, BonusLoosePopup> {};
 
 // Both bonus scenes have it. Once open, it stays until its scene ends.
-class BonusWinPopupScreen : public LevelResultScreen<BonusWinPopupScreen, BonusLevelScreenManager, BonusWinPopup> {
+class BonusWinPopupScreen
+    : public LevelResultScreen<BonusWinPopupScreen, BonusLevelScreenManager, BonusWinPopup> {
  private:
-  std::vector<Click> ForwardedClicks() const override { return {&ResultEvents::ClickReplay, &ResultEvents::ClickMore}; }
+  std::vector<Click> ForwardedClicks() const override {
+    return {&ResultEvents::ClickReplay, &ResultEvents::ClickMore};
+  }
   void OnOpen() override;
   void OnClose() override {}
 };

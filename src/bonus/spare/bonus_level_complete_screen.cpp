@@ -29,11 +29,17 @@ void BonusLevelCompleteView::OnCreate() {
   buttonTryAgain->Clicked.Subscribe(*this, [this] { OnTryAgainOnClick.Raise(); });
 }
 
-Event<>& BonusLevelCompleteScreen::ContinueOnClick() { return ProcessState<CompleteScreenEvents>().continueOnClick; }
+Event<>& BonusLevelCompleteScreen::ContinueOnClick() {
+  return ProcessState<CompleteScreenEvents>().continueOnClick;
+}
 
-Event<BonusLevelData>& BonusLevelCompleteScreen::ReplySelected() { return ProcessState<CompleteScreenEvents>().replySelected; }
+Event<BonusLevelData>& BonusLevelCompleteScreen::ReplySelected() {
+  return ProcessState<CompleteScreenEvents>().replySelected;
+}
 
-Event<int>& BonusLevelCompleteScreen::ShareClicked() { return ProcessState<CompleteScreenEvents>().shareClicked; }
+Event<int>& BonusLevelCompleteScreen::ShareClicked() {
+  return ProcessState<CompleteScreenEvents>().shareClicked;
+}
 
 void BonusLevelCompleteScreen::OnCreate() {
   ScreenView::OnCreate();
@@ -41,7 +47,8 @@ void BonusLevelCompleteScreen::OnCreate() {
   _confirmPopup->HomeClicked.Subscribe(*this, MainScreen::ButtonHomeOnClick);
   _confirmPopup->AcceptClicked.Subscribe(*this, [this] { RewardedVideoAccepted(); });
   for (const auto& view : {fullCompleteView, partCompleteView}) {
-    view->OnShareButtonOnClick.Subscribe(*this, [this] { ShareClicked().Raise(Data.LevelData.Month); });
+    view->OnShareButtonOnClick.Subscribe(*this,
+                                         [this] { ShareClicked().Raise(Data.LevelData.Month); });
     view->OnButtonContinueOnClick.Subscribe(*this, [] { ContinueOnClick().Raise(); });
     view->OnTryAgainOnClick.Subscribe(*this, [this] { TryAgainOnClick(); });
   }

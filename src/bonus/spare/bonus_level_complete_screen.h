@@ -14,7 +14,9 @@ class Text;
 // One face of the complete screen.
 class BonusLevelCompleteView : public Component {
  public:
-  static std::string GetFoundLabel(const BonusLevelCompleteScreenOpenIntent& /*result*/) { return {}; }
+  static std::string GetFoundLabel(const BonusLevelCompleteScreenOpenIntent& /*result*/) {
+    return {};
+  }
 
   void Show(const BonusLevelCompleteScreenOpenIntent& result);
   void Hide() { Object().SetActive(false); }

@@ -33,7 +33,8 @@ std::vector<ZoomItLevelData>& SavedMonths() {
 }
 
 ZoomItLevelData* FindSavedMonth() {
-  const auto found = std::ranges::find(SavedMonths(), SelectedMonth(), &ZoomItLevelData::zoomItData);
+  const auto found =
+      std::ranges::find(SavedMonths(), SelectedMonth(), &ZoomItLevelData::zoomItData);
   return found == SavedMonths().end() ? nullptr : &*found;
 }
 

@@ -11,10 +11,13 @@ std::string ZoomItLevelLoadingScreen::ObjectKey() const {
   return fmt::format("{}/bonus/{}_{}_75", platform, month.Year, month.Month);
 }
 
-bool ZoomItLevelLoadingScreen::IsBundleValid() const { return LoadAbController::Instance().IsZoomItLevelValid(BundlePath()); }
+bool ZoomItLevelLoadingScreen::IsBundleValid() const {
+  return LoadAbController::Instance().IsZoomItLevelValid(BundlePath());
+}
 
 void ZoomItLevelLoadingScreen::Download(CompleteHandler complete) {
-  LoadAbController::Instance().DownloadAssetZoomItBundleAsync(ObjectKey(), OnWriteObjectProgressEvent("DAILY"), std::move(complete), {});
+  LoadAbController::Instance().DownloadAssetZoomItBundleAsync(
+      ObjectKey(), OnWriteObjectProgressEvent("DAILY"), std::move(complete), {});
 }
 
 }  // namespace lookwell

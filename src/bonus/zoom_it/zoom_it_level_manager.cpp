@@ -19,7 +19,8 @@ void ZoomItLevelManager::Init() {
   // A replay that was asked for but never played must not cost a later visit its progress.
   const Lifetime& process = Lifetime::Process();
   StorageActiveMonthView::ReplayChosen().Subscribe(process, SetIsReplay);
-  DailyChallengeManager::BonusLevelChossed().Subscribe(process, [](const auto&) { SetIsReplay(false); });
+  DailyChallengeManager::BonusLevelChossed().Subscribe(process,
+                                                       [](const auto&) { SetIsReplay(false); });
   UnLoaded().Subscribe(process, [] { SetIsReplay(false); });
 }
 

@@ -7,7 +7,8 @@
 namespace lookwell {
 
 // The flow of the ZoomIt level, which has no countdown and cannot be lost.
-class ZoomItLevelManager : public MonthLevelFlow<ZoomItLevelManager, ZoomItScreenManager, ZoomItLevelGameController> {
+class ZoomItLevelManager
+    : public MonthLevelFlow<ZoomItLevelManager, ZoomItScreenManager, ZoomItLevelGameController> {
  public:
   // A start hook.
   static void Init();

@@ -32,17 +32,19 @@ BonusHiddenListItemController& BuildCountingEntry(GameObject& container) {
   GameObject& slot = kit::Group(container, "entry");
   auto& entry = slot.Add<BonusHiddenListItemController>();
   entry.view = BuildItemCard(kit::Group(slot, "place", kit::At(Anchor::kLeft, {104, 0}, {0, 0})));
-  entry.CountText = kit::Label(slot, "CountText", "", theme::kTitleSize, theme::kPurple.lip, kit::Fill({.left = 196}));
+  entry.CountText = kit::Label(slot, "CountText", "", theme::kTitleSize, theme::kPurple.lip,
+                               kit::Fill({.left = 196}));
   entry.CountText->SetWraps(false);
   return entry;
 }
 
 ItemList& BuildCountingList(GameObject& area) {
-  kit::KeyLabel(area, "task", Keys::texts_canyoufindalldifferences, theme::kBodySize, theme::kSoftInk,
-                kit::Fill({kEntryWidth + theme::kGap, 24, theme::kGap, 24}));
+  kit::KeyLabel(area, "task", Keys::texts_canyoufindalldifferences, theme::kBodySize,
+                theme::kSoftInk, kit::Fill({kEntryWidth + theme::kGap, 24, theme::kGap, 24}));
   auto& list = area.Add<BonusHiddenListController>();
   list.listView = area.Add<HiddenListView>();
-  list.listView->itemContainer = kit::Group(area, "itemContainer", kit::At(Anchor::kLeft, {kEntryWidth / 2, 0}, {kEntryWidth, 160}));
+  list.listView->itemContainer = kit::Group(
+      area, "itemContainer", kit::At(Anchor::kLeft, {kEntryWidth / 2, 0}, {kEntryWidth, 160}));
   list.itemPrefab = BuildCountingEntry;
   return list;
 }
@@ -50,9 +52,12 @@ ItemList& BuildCountingList(GameObject& area) {
 // Twinkles on the hint button when the player has found nothing for a while.
 void BuildHintTwinkle(GameObject& button) {
   auto& twinkle = button.Add<BonusAbBlinkIndicator>();
-  twinkle.objectIndicator = kit::Icon(button, "twinkle", "sparkle", kit::At(Anchor::kTopLeft, {10, -14}, Vec2(80))).Object();
+  twinkle.objectIndicator =
+      kit::Icon(button, "twinkle", "sparkle", kit::At(Anchor::kTopLeft, {10, -14}, Vec2(80)))
+          .Object();
   twinkle.StopBlinking();
-  BonusGameController::StateChanged().Subscribe(twinkle, [&twinkle](bool runs) { runs ? twinkle.ResetBlinking() : twinkle.StopBlinking(); });
+  BonusGameController::StateChanged().Subscribe(
+      twinkle, [&twinkle](bool runs) { runs ? twinkle.ResetBlinking() : twinkle.StopBlinking(); });
 }
 
 BonusGameController& BuildGameScreen(BonusLevelScreenManager& manager) {
@@ -74,11 +79,13 @@ BonusGameController& BuildGameScreen(BonusLevelScreenManager& manager) {
 
 BonusLevelLaunchScreen& BuildLaunchScreen(GameObject& root) {
   auto& screen = AddScreen<BonusLevelLaunchScreen>(root, "LaunchScreen");
-  const auto frame = kit::PopupFrame(screen.Object(), "frame", {Keys::texts_bonuslevel, theme::kPurple.lip});
+  const auto frame =
+      kit::PopupFrame(screen.Object(), "frame", {Keys::texts_bonuslevel, theme::kPurple.lip});
   frame.root.SetActive(true);
   screen.bonusLabel = frame.title;
 
-  GameObject& card = kit::Panel(frame.content, "card", theme::kWhite, theme::kSand, 56, kit::Sized(Vec2(280)));
+  GameObject& card =
+      kit::Panel(frame.content, "card", theme::kWhite, theme::kSand, 56, kit::Sized(Vec2(280)));
   Image& object = kit::Shape(card, "object", Color::White(), 0, kit::Fill(Insets::All(28)));
   object.SetPreserveAspect(true);
   BonusGameController::Inited().Subscribe(object, [&object](PlayController& play) {
@@ -86,12 +93,15 @@ BonusLevelLaunchScreen& BuildLaunchScreen(GameObject& root) {
   });
   kit::Paragraph(frame, "task", Keys::texts_bonusHint, 3);
 
-  GameObject& disc = kit::Shape(frame.content, "disc", theme::kPurple.face, kit::kRound, kit::Sized(Vec2(260))).Object();
+  GameObject& disc =
+      kit::Shape(frame.content, "disc", theme::kPurple.face, kit::kRound, kit::Sized(Vec2(260)))
+          .Object();
   screen.counterLabel = kit::Label(disc, "counterLabel", "", 170, theme::kWhite);
-  disc.Add<Animator>([&screen, shown = 0.0, since = 0.f](GameObject& target, float seconds) mutable {
-    if (std::exchange(shown, screen.time) != screen.time) since = seconds;
-    target.Rect().SetScale(Lerp(0.7f, 1.f, Eased(Ease::OutBack, (seconds - since) / 0.3f)));
-  });
+  disc.Add<Animator>(
+      [&screen, shown = 0.0, since = 0.f](GameObject& target, float seconds) mutable {
+        if (std::exchange(shown, screen.time) != screen.time) since = seconds;
+        target.Rect().SetScale(Lerp(0.7f, 1.f, Eased(Ease::OutBack, (seconds - since) / 0.3f)));
+      });
   return screen;
 }
 

@@ -1,13 +1,10 @@
 #include "scenes/bonus/bonus_results.h"
 
 #include "bonus/results/bonus_result_popups.h"
-#include "engine/widgets/animator.h"
 #include "localization/texts.h"
 #include "play/normal/win_popup.h"
 #include "play/views/armature.h"
 #include "scenes/kit/buttons.h"
-#include "scenes/kit/labels.h"
-#include "scenes/kit/popup_frame.h"
 #include "scenes/level/level_scene.h"
 #include "scenes/level/result_popups.h"
 
@@ -19,11 +16,9 @@ class BannerStarter : public Component {
   void OnStart() override { Object().Get<Armature>()->Play(WinPopup::kBannerAnimation); }
 };
 
-// Says where it leads, which is not to another level.
-void AddNextButton(BonusResultPopup& popup, GameObject& column) {
-  popup.nextButton = kit::MakeButton(column, "nextButton",
-                                     {.tone = theme::kPurple, .icon = "gift", .key = Keys::texts_bonuslevels},
-                                     kit::Sized(kit::kPopupButtonSize));
+// It says where it leads, which is not to another level.
+kit::ButtonLook NextLook() {
+  return {.tone = theme::kPurple, .icon = "medal", .key = Keys::texts_bonuslevels};
 }
 
 }  // namespace
@@ -35,7 +30,8 @@ BonusWinPopupScreen& BuildBonusWinScreen(GameObject& root) {
                         .hasBanner = true,
                         .icon = "trophy",
                         .hasLevelLabel = false,
-                        .addRows = [&popup](GameObject& column) { AddNextButton(popup, column); }};
+                        .hasNext = true,
+                        .next = NextLook()};
   BuildResultPopup(popup, look).banner->Object().Add<BannerStarter>();
   screen.popup = popup;
   return screen;
@@ -48,11 +44,10 @@ BonusLoosePopupScreen& BuildBonusLooseScreen(GameObject& root) {
                         .titleColor = theme::kPurple.lip,
                         .icon = "hourglass",
                         .hasLevelLabel = false,
+                        .hasNext = true,
+                        .next = NextLook(),
                         .hasGetSeconds = true};
   BuildResultPopup(popup, look);
-  GameObject& seconds = popup.getSecondsButton->Object();
-  AddNextButton(popup, *seconds.Parent());
-  popup.nextButton->Object().SetSiblingIndex(seconds.SiblingIndex() + 1);
   screen.popup = popup;
   return screen;
 }

@@ -18,15 +18,20 @@ namespace {
 
 // The level asks for no banner, though one may be up from the scene before.
 void FillBannerBand(GameObject& screen) {
-  GameObject& band = kit::Shape(screen, "note", theme::kSand, 0, kit::Bottom(theme::kBannerHeight)).Object();
-  kit::KeyLabel(band, "text", Keys::texts_bonusHint1, theme::kSmallSize + 2, theme::kInk, kit::Fill({60, 16, 60, 16}));
+  GameObject& band =
+      kit::Shape(screen, "note", theme::kSand, 0, kit::Bottom(theme::kBannerHeight)).Object();
+  kit::KeyLabel(band, "text", Keys::texts_bonusHint1, theme::kSmallSize + 2, theme::kInk,
+                kit::Fill({60, 16, 60, 16}));
 }
 
 ZoomItLevelGameController& BuildGameScreen(ZoomItScreenManager& manager) {
   auto& screen = AddScreen<ZoomItLevelScreen>(manager.Object(), "GameScreen");
   auto& controller = screen.Object().Add<ZoomItLevelGameController>();
   FillBannerBand(screen.Object());
-  const PlayLook look{.progressBar = kit::Make<ZoomItProgressBarView>, .hasTimer = false, .zoomMax = 3, .spotlightScale = 9};
+  const PlayLook look{.progressBar = kit::Make<ZoomItProgressBarView>,
+                      .hasTimer = false,
+                      .zoomMax = 3,
+                      .spotlightScale = 6};
   const PlayScreenParts parts = BuildPlayScreen(screen.Object(), screen, controller, look);
   parts.caption.SetText(CalendarView::GetMonthName(ZoomItLevelManager::SelectedBonusLevel().Month));
 

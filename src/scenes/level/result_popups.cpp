@@ -67,9 +67,7 @@ ResultParts BuildResultPopup(ResultPopup& popup, const ResultLook& look) {
     popup.getSecondsButton = button;
     parts.getSecondsLabel = button.label;
   }
-  if (look.hasNext)
-    popup.nextButton = kit::MakeButton(column, "nextButton",
-                                       {.icon = "glyph_play", .key = Keys::button_next}, wide);
+  if (look.hasNext) popup.nextButton = kit::MakeButton(column, "nextButton", look.next, wide);
   BuildWaysOut(popup, column);
   AddFadedParts(popup, frame.panel);
   return parts;

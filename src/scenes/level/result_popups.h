@@ -3,6 +3,8 @@
 #include <functional>
 #include <string>
 
+#include "localization/texts.h"
+#include "scenes/kit/buttons.h"
 #include "scenes/kit/theme.h"
 
 namespace lookwell {
@@ -25,6 +27,7 @@ struct ResultLook {
   // Adds the mode's own rows to the column, above the buttons.
   std::function<void(GameObject& column)> addRows;
   bool hasNext = false;
+  kit::ButtonLook next{.icon = "glyph_play", .key = Keys::button_next};
   bool hasGetSeconds = false;
 };
 

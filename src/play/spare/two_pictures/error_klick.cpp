@@ -38,7 +38,8 @@ void ErrorKlick::OnPointerDown(const PointerEvent& event) {
 void ErrorKlick::OnPointerUp(const PointerEvent& event) {
   const Vec2 point = Camera::Main()->ScreenToWorldPoint(event.position);
   const Vec2 travel = point - startMousePosition;
-  const bool isTap = std::abs(travel.x) < kMaxTapTravelUnits && std::abs(travel.y) <= kMaxTapTravelUnits;
+  const bool isTap =
+      std::abs(travel.x) < kMaxTapTravelUnits && std::abs(travel.y) <= kMaxTapTravelUnits;
   if (!isTap || !IsOnAPicture(startMousePosition) || !CountsMisses()) return;
 
   PrefabErrorKlick.Instantiate(*parent).SetPosition({point, 0});

@@ -25,7 +25,8 @@ Tween Slide(GameObject& page, int axis, float end, float seconds) {
     position[axis] = value;
     rect.SetAnchoredPosition(position);
   };
-  return Tween::To(page, [&rect, axis] { return rect.AnchoredPosition()[axis]; }, set, end, seconds);
+  return Tween::To(
+      page, [&rect, axis] { return rect.AnchoredPosition()[axis]; }, set, end, seconds);
 }
 
 }  // namespace

@@ -26,7 +26,9 @@ class ScreenPanelMain : public Component {
 
   void OnStart() override;
 
-  std::array<Handle<GameObject>, 4> Pages() const { return {scrolpanel1, scrolpanel2, scrolpanel3, scrolpanel4}; }
+  std::array<Handle<GameObject>, 4> Pages() const {
+    return {scrolpanel1, scrolpanel2, scrolpanel3, scrolpanel4};
+  }
 
   float dx = 0;
 };

@@ -68,7 +68,8 @@ void GesturesTouchCamera::OnStart() {
 void GesturesTouchCamera::OnStep() {
   const Vec2 position = OnGround(Container().Position());
   const Vec2 pull = glm::clamp(position, allowed.min + _cameraOverdragMargin,
-                               allowed.max - _cameraOverdragMargin) - position;
+                               allowed.max - _cameraOverdragMargin) -
+                    position;
   const Vec2 sprung = position + pull * Time::Delta() * _dragBackSpringFactor;
   PlaceOver(glm::clamp(sprung, allowed.min, allowed.max));
   if (Zoom() < _cameraZoomMin || Zoom() > _cameraZoomMax) ComputeBoundaries();
@@ -82,7 +83,9 @@ void GesturesTouchCamera::PlaceOver(Vec2 ground) {
 
 void GesturesTouchCamera::ComputeBoundaries() {
   const Vec2 below = GroundPoint({Container().Position(), -_refPlane.normal});
-  const auto seenAt = [this](Vec2 edge) { return GroundPoint(Camera().ScreenPointToRay(edge * Screen::Size())); };
+  const auto seenAt = [this](Vec2 edge) {
+    return GroundPoint(Camera().ScreenPointToRay(edge * Screen::Size()));
+  };
   const Vec2 first = seenAt(Anchor::kRight);
   Box seen{first, first};
   for (const Vec2 edge : {Anchor::kLeft, Anchor::kTop, Anchor::kBottom}) {
@@ -98,7 +101,9 @@ void GesturesTouchCamera::ComputeBoundaries() {
 Vec2 GesturesTouchCamera::GroundPoint(const Ray& ray) const {
   const float distance = _refPlane.DistanceAlong(ray);
   if (distance <= 0) {
-    Log::Error("Failed to compute intersection between camera ray and reference plane.Make sure the camera Axes are set up correctly.");
+    Log::Error(
+        "Failed to compute intersection between camera ray and reference plane.Make sure the "
+        "camera Axes are set up correctly.");
   }
   return OnGround(ray.PointAt(distance));
 }

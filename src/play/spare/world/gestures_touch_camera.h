@@ -72,7 +72,8 @@ class GesturesTouchCamera : public Component {
   Vec2 GroundPoint(const Ray& ray) const;
 
   // Where the container may be; anywhere until the boundaries are first computed.
-  Box allowed{Vec2(-std::numeric_limits<float>::infinity()), Vec2(std::numeric_limits<float>::infinity())};
+  Box allowed{Vec2(-std::numeric_limits<float>::infinity()),
+              Vec2(std::numeric_limits<float>::infinity())};
   Tween _moveTweener;
 };
 

@@ -6,7 +6,9 @@
 
 namespace lookwell {
 
-void WorldTransform::SetLocalPosition(Vec3 value) { Object().SetVisibleValue(localPosition, value); }
+void WorldTransform::SetLocalPosition(Vec3 value) {
+  Object().SetVisibleValue(localPosition, value);
+}
 
 void WorldTransform::SetLocalScale(Vec3 value) { Object().SetVisibleValue(localScale, value); }
 
