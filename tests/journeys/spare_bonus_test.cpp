@@ -2,6 +2,7 @@
 #include "bonus/spare/bonus_level_complete_screen.h"
 #include "bonus/spare/bonus_level_panel_pause.h"
 #include "bonus/spare/bonus_level_promo_popup.h"
+#include "bonus/spare/bonus_sfx_controller.h"
 #include "daily/popups/confirm_ad_popup.h"
 #include "daily/screen_manager.h"
 #include "data/backend/internet_connection_controller.h"
@@ -100,6 +101,18 @@ TEST_F(SpareBonus, ThePausePanelHoldsTheStripAndTheTimer) {
   EXPECT_FALSE(StripMoves() || CountdownRuns());
   panel.Close();
   EXPECT_TRUE(StripMoves() && CountdownRuns());
+}
+
+TEST_F(SpareBonus, ItsEffectsShowNoLostTime) {
+  Start();
+  SFXController& effects = Root().Add<BonusSFXController>();
+  effects.sFX_Group.upTime = effects.sFX_Group.moveStar = [](GameObject & parent) -> auto& {
+    return parent.AddChild("effect");
+  };
+  GameObject& layer = Root().AddChild("layer");
+  effects.ShowUpTime({0, 0}, layer);
+  effects.ShowMoveStar({0, 0}, layer);
+  EXPECT_EQ(layer.ChildCount(), 1);
 }
 
 TEST_F(SpareBonus, TheStripsHandlersSwitchSoundRestartAndLeave) {

@@ -40,7 +40,9 @@ void BonusGameController::EndGame() {
 
 void BonusGameController::BuildItems(const LevelData& level) {
   for (const HiddenItem& item : level.Items()) CreateItem(item);
-  listView->AddItem(level.Items().front());
+  auto& list = static_cast<BonusHiddenListController&>(*listView);
+  list.ClearListView();
+  list.AddItem(level.Items().front());
 }
 
 void BonusGameController::AfterBuilding() { Log::Info("BONUS GAME CONTROLLER INITED"); }
