@@ -20,10 +20,11 @@ struct Bonus {
   std::string_view zoomItTheme;
 };
 
+// The beach makes no ZoomIt picture: its open sea and sky leave too little room for the list.
 constexpr Bonus kBonuses[12] = {
     {"bedroom", U'🐧', "cafe"},   {"cafe", U'💝', "bedroom"},    {"dogs", U'🐞', "hamsters"},
     {"easter", U'🐣', "other"},   {"hamsters", U'🐝', "easter"}, {"other", U'🍓', "dogs"},
-    {"beach", U'🦀', "other"}, {"dance", U'🍍', "beach"},     {"bedroom", U'🎲', "hamsters"},
+    {"beach", U'🦀', "other"}, {"cafe", U'🍍', "dance"},      {"bedroom", U'🎲', "hamsters"},
     {"other", U'🎃', "cafe"},     {"hamsters", U'🍁', "dogs"},   {"faces", U'🎁', "bedroom"},
 };
 

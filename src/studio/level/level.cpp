@@ -44,6 +44,7 @@ double Ease(Scene& scene, const Cutout& cutout) {
 std::vector<Cutout> ChooseItems(Scene& scene, Painting& painting, size_t count) {
   constexpr double kMinBulk = 24;
   constexpr size_t kOpeners = 2;
+  constexpr size_t kCrowdedCount = 50;
   const Rect frame{0, 0, 1.0 * painting.picture.Width(), 1.0 * painting.picture.Height()};
   const Rect middle = frame.Inset(frame.w * 0.22, frame.h * 0.22);
   const double evenSpacing = std::sqrt(frame.w * frame.h / count);
@@ -60,7 +61,7 @@ std::vector<Cutout> ChooseItems(Scene& scene, Painting& painting, size_t count) 
       candidates.push_back({&cutout, Ease(scene, cutout), evenSpacing});
     }
   }
-  const bool crowded = candidates.size() < 2 * count;
+  const bool crowded = count >= kCrowdedCount;
   const auto clash = [](const Candidate& a, const Candidate& b) {
     return a.cutout->tapArea.Overlap(b.cutout->tapArea) > 0;
   };
