@@ -1,5 +1,6 @@
 #include "bonus/spare/panel_level_complete.h"
 
+#include "bonus/spare/bonus_level_promo_popup.h"
 #include "data/config/config_manager.h"
 
 namespace lookwell {

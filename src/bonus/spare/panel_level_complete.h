@@ -1,7 +1,6 @@
 #pragma once
 
 #include "daily/screen_manager.h"
-#include "data/daily/month_data.h"
 #include "data/save/data_controller.h"
 
 namespace lookwell {
