@@ -124,6 +124,17 @@ TEST(Tweens, InASequenceStartFromWhereTheOneBeforeEnded) {
   EXPECT_FALSE(sequence.IsPlaying());
 }
 
+TEST(Tweens, MayBeCompletedFromTheirOwnUpdate) {
+  TestApplication app;
+  GameObject& object = GameObject::Create("object");
+  int completions = 0;
+  const Tween turn = TweenRotation(object, 40, 10).OnComplete([&] { ++completions; });
+  turn.OnUpdate([&] { turn.Complete(); });
+  app.RunSeconds(0.1);
+  EXPECT_EQ(object.Rect().Rotation(), 40);
+  EXPECT_EQ(completions, 1);
+}
+
 TEST(Tweens, YoyoAndPunchComeBackAndAKilledOneStaysPut) {
   TestApplication app;
   GameObject& object = GameObject::Create("object");

@@ -64,6 +64,27 @@ TEST(Objects, HooksRunInOrderAndSeeWhatTheBuilderSet) {
   EXPECT_THROW(witness->Object(), std::logic_error);
 }
 
+TEST(Objects, ADestroyedOneStaysOutOfTheTreeWhenItIsMoved) {
+  TestApplication app;
+  GameObject& parent = GameObject::Create("parent");
+  GameObject& child = parent.AddChild("child");
+  child.DestroyNow();
+  child.BringToFront();
+  child.SetParent(parent);
+  EXPECT_EQ(parent.ChildCount(), 0);
+}
+
+TEST(Objects, ABuilderThatThrowsHoldsBackNoHooks) {
+  std::vector<std::string> calls;
+  TestApplication app;
+  const auto builder = [&] {
+    GameObject::Create("object").Add<Witness>(calls);
+    throw std::runtime_error("halfway");
+  };
+  EXPECT_THROW(World::Current().Build(builder), std::runtime_error);
+  EXPECT_THAT(calls, ElementsAre("create", "enable"));
+}
+
 TEST(Objects, MayBeDestroyedOrUnloadedFromInsideAnyOfTheirCallbacks) {
   using Trigger = std::function<void(TestApplication&, PushButton&, Action)>;
   const std::pair<const char*, Trigger> triggers[] = {

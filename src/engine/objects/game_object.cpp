@@ -70,6 +70,7 @@ int GameObject::SiblingIndex() const {
 }
 
 void GameObject::SetSiblingIndex(int index) {
+  if (!IsAlive()) return;
   auto& siblings = parent->children;
   auto self = Detach();
   siblings.insert(siblings.begin() + std::clamp(index, 0, parent->ChildCount()), std::move(self));

@@ -36,9 +36,14 @@ void World::Build(const std::function<void()>& builder) {
   try {
     builder();
   } catch (...) {
-    --buildDepth;
+    // Or what it switched on would wait for whichever build comes next.
+    EndBuild();
     throw;
   }
+  EndBuild();
+}
+
+void World::EndBuild() {
   if (--buildDepth > 0) return;
   for (const auto& object : std::exchange(awaitingActivation, {})) {
     if (object) object->RunActivationHooks();

@@ -51,6 +51,7 @@ class World {
   void UpdateLayout();
 
   bool DeferActivation(GameObject& object);
+  void EndBuild();
   void MarkForDestruction(GameObject& object) { marked.emplace_back(object); }
   void DestroyMarked();
   void Bury(std::unique_ptr<GameObject> object) { buried.push_back(std::move(object)); }

@@ -40,10 +40,11 @@ struct TweenNode {
       cycle = nowCycle;
     }
     Show(ends ? duration : time - cycle * duration);
+    if (!IsPlaying()) return;
+    // Before the callbacks, which may ask for it to be completed.
+    completed = ends;
     Run(onUpdate);
-    if (!ends || !IsPlaying()) return;
-    completed = true;
-    Run(onComplete);
+    if (ends && !killed) Run(onComplete);
   }
 
   void Show(double time) {
@@ -143,9 +144,9 @@ void Tween::Kill() const {
 }
 
 void Tween::Complete() const {
+  if (!IsPlaying()) return;
   // A callback may assign to this handle.
   const auto kept = node;
-  if (!kept) return;
   if (std::isfinite(kept->Length())) kept->PlayTo(kept->Length());
   kept->killed = true;
 }
