@@ -10,6 +10,10 @@
 #include <system_error>
 #include <utility>
 
+#include "engine/core/process_state.h"
+#include <mutex>
+#include <set>
+
 namespace lookwell {
 namespace {
 
@@ -59,6 +63,41 @@ bool WriteAll(const Descriptor& file, std::string_view bytes) {
   return true;
 }
 
+// The files that had to be kept and could not be, so far.
+class UnkeptFiles {
+ public:
+  void Set(const fs::path& path, bool isUnkept) {
+    const std::lock_guard lock(mutex);
+    if (isUnkept) {
+      paths.insert(path);
+    } else {
+      paths.erase(path);
+    }
+  }
+
+  bool Contains(const fs::path& path) {
+    const std::lock_guard lock(mutex);
+    return paths.contains(path);
+  }
+
+ private:
+  std::mutex mutex;
+  std::set<fs::path> paths;
+};
+
+fs::path CopyOrMoveAside(const fs::path& path) {
+  for (int number = 1;; ++number) {
+    const fs::path copy = fmt::format("{}.unreadable-{}", path.string(), number);
+    std::error_code error;
+    if (fs::exists(fs::symlink_status(copy, error))) continue;
+    if (fs::copy_file(path, copy, error)) return copy;
+    // Moving it takes neither free space nor the right to read.
+    if (rename(path.c_str(), copy.c_str()) == 0) return copy;
+    unlink(copy.c_str());
+    Fail("keep a copy of", path, error.value());
+  }
+}
+
 }  // namespace
 
 bool Files::Exists(const fs::path& path) {
@@ -86,6 +125,11 @@ std::string Files::Read(const fs::path& path, std::size_t limitBytes) {
 }
 
 void Files::Write(const fs::path& path, std::string_view bytes) {
+  if (auto& unkept = ProcessState<UnkeptFiles>(); unkept.Contains(path)) {
+    if (Exists(path)) CopyOrMoveAside(path);
+    unkept.Set(path, false);
+  }
+
   const fs::path folder = path.has_parent_path() ? path.parent_path() : ".";
   std::error_code folderError;
   fs::create_directories(folder, folderError);
@@ -106,16 +150,10 @@ void Files::Write(const fs::path& path, std::string_view bytes) {
 }
 
 fs::path Files::CopyAside(const fs::path& path) {
-  for (int number = 1;; ++number) {
-    const fs::path copy = fmt::format("{}.unreadable-{}", path.string(), number);
-    std::error_code error;
-    if (fs::exists(fs::symlink_status(copy, error))) continue;
-    if (fs::copy_file(path, copy, error)) return copy;
-    // Moving it takes neither free space nor the right to read.
-    if (rename(path.c_str(), copy.c_str()) == 0) return copy;
-    unlink(copy.c_str());
-    Fail("keep a copy of", path, error.value());
-  }
+  ProcessState<UnkeptFiles>().Set(path, true);
+  const fs::path copy = CopyOrMoveAside(path);
+  ProcessState<UnkeptFiles>().Set(path, false);
+  return copy;
 }
 
 }  // namespace lookwell

@@ -31,7 +31,8 @@ class Files {
   static void Write(const std::filesystem::path& path, std::string_view bytes);
 
   // Keeps a copy of a file that could not be understood as "<name>.unreadable-N", with the first
-  // N that is free, and returns its path. A file that cannot be copied is moved there.
+  // N that is free, and returns its path. A file that cannot be copied is moved there. When that
+  // fails too, each Write to it tries again first, and fails rather than replace it.
   static std::filesystem::path CopyAside(const std::filesystem::path& path);
 };
 

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <thread>
+#include <climits>
 
 #include "support/full_disk.h"
 #include "support/temporary_folder.h"
@@ -53,6 +54,22 @@ TEST(Files, ACopyAsideNeverReplacesAnEarlierOneAndSurvivesAFullDisk) {
 
   EXPECT_EQ(Files::Read(first), "first");
   EXPECT_EQ(Files::Read(second), "second");
+}
+
+TEST(Files, OneThatCouldNotBeSetAsideIsNotReplaced) {
+  const TemporaryFolder folder;
+  // Leaves room in a file name for ".tmp", but not for ".unreadable-1".
+  const auto save = folder / std::string(NAME_MAX - 5, 's');
+  Files::Write(save, "damaged progress");
+  EXPECT_THROW(Files::CopyAside(save), FileError);
+
+  EXPECT_THROW(Files::Write(save, "defaults"), FileError);
+  EXPECT_EQ(Files::Read(save), "damaged progress");
+
+  std::filesystem::rename(save, folder / "rescued by hand");
+  Files::Write(save, "defaults");
+  Files::Write(save, "new progress");
+  EXPECT_EQ(Files::Read(save), "new progress");
 }
 
 TEST(FilesThreads, WritersOfOneFileNeverMixTheirBytes) {
