@@ -8,6 +8,7 @@
 #include "scenes/common/analytics_and_ads.h"
 #include "scenes/menu/launch_cover.h"
 #include "shell/start_up/loading_game_controller.h"
+#include "data/backend/crashlytics_init.h"
 
 namespace lookwell {
 
@@ -15,6 +16,7 @@ void BuildBootScene(GameObject& root) {
   BuildLaunchPicture(root, "launchPicture");
 
   root.AddChild("DataController").Add<DataController>();
+  root.AddChild("CrashlyticsInit").Add<CrashlyticsInit>();
   auto& context = root.AddChild("ProjectContext").Add<ProjectContext>();
   context.KeepAcrossScenes = true;
   BuildAnalyticsAndAds(root, context);

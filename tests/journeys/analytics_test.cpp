@@ -252,6 +252,24 @@ TEST_F(AnalyticsJourney, AttributionWaitsForTheBackEndsIdOnlyOnTheFirstRun) {
   EXPECT_EQ(starts(), 2);
 }
 
+TEST_F(AnalyticsJourney, AStartWithoutTheBackEndReportsNoCrashesButKeepsItsIdInTheBatches) {
+  const auto crashReportingStarts = [] {
+    const auto records = StandIn<LocalBackendSuite, BackendSuite>().crashReports.Records();
+    return std::ranges::count(records, Json{{"started", true}});
+  };
+  const auto id = [] { return ProjectContext::GetInstance<UserAgentService>()->FirebaseID(); };
+  StartSettled();
+  EXPECT_EQ(crashReportingStarts(), 1);
+  const std::string firstId = id();
+  EXPECT_NE(firstId, "");
+
+  Restart();
+  StandIn<LocalBackendSuite, BackendSuite>().status = DependencyStatus::UnavailableOther;
+  Wait(1);
+  EXPECT_EQ(crashReportingStarts(), 1);
+  EXPECT_EQ(id(), firstId);
+}
+
 TEST_F(AnalyticsJourney, AScreenOfSixAndAHalfInchesIsATablet) {
   options.screen = Vec2(1080, 2340);
   Start();

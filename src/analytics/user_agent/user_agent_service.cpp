@@ -21,7 +21,7 @@ std::string UserAgentService::bundleID() const {
 
 std::string UserAgentService::version() const { return Platform::Get<AppSettings>().app.version; }
 
-std::string UserAgentService::FirebaseID() const { return FirebaseManager::FbInstanceID(); }
+std::string UserAgentService::FirebaseID() const { return FirebaseManager::LastKnownInstanceId(); }
 
 std::string UserAgentService::AppsflyerID() const {
   return Preferences::GetString(AppsFlyerCustomObjectScript::kIdKey);

@@ -89,6 +89,10 @@ void FirebaseManager::SetFbInstanceID(const std::string& id) {
   Preferences::Save();
 }
 
+std::string FirebaseManager::LastKnownInstanceId() {
+  return Preferences::GetString(kSharedInstanceIdKey);
+}
+
 bool FirebaseManager::isGetFBInstanceID() { return ProcessState<State>().isGetFBInstanceID; }
 
 Event<const std::string&>& FirebaseManager::OnGetFBAnalyticInstanceId() {

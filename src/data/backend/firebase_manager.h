@@ -31,6 +31,8 @@ class FirebaseManager {
   // Kept in the preferences; empty until the suite has given one.
   static std::string FbInstanceID();
   static void SetFbInstanceID(const std::string& id);
+  // The same id, but it is not forgotten by a start without the suite.
+  static std::string LastKnownInstanceId();
   // The id was fetched in this run, not found in the preferences.
   static bool isGetFBInstanceID();
   static Event<const std::string&>& OnGetFBAnalyticInstanceId();
