@@ -118,8 +118,10 @@ void UMAdsController::ShowNonRewardedVideoMethod(Action complete, std::function<
   PauseMusic();
   interstitialCompleteEvent = std::move(complete);
   interstitialShowed = std::move(showed);
-  const auto run = DataController::Instance();
-  isPlainInterstitial = run && run->GameMode == DataController::GameModeType::None;
+  using enum DataController::GameModeType;
+  const auto mode = DataController::Instance() ? DataController::Instance()->GameMode : Normal;
+  isPlainInterstitial = mode == None;
+  if (mode != None && mode != Daily) AudioClip::StopAll();
   AdsController::ShowInterstitial(reason);
 }
 

@@ -7,6 +7,7 @@
 #include "engine/time/clock.h"
 #include "platform/preferences.h"
 #include "support/test_device.h"
+#include "data/save/data_controller.h"
 
 namespace lookwell {
 namespace {
@@ -89,6 +90,17 @@ TEST_F(Pacing, EachReasonFollowsItsRule) {
     Reboot();
     level = atLevel;
     EXPECT_EQ(Request(reason, expected.size()), expected) << ToString(reason) << " at " << level;
+  }
+}
+
+TEST_F(Pacing, AnAdCutsOffTheSoundEffectsOutsideTheDailyChallenge) {
+  const auto& audio = dynamic_cast<RecordingAudio&>(*Host::Current().audio);
+  auto& run = GameObject::Create("run").Add<DataController>();
+  using Mode = DataController::GameModeType;
+  for (const auto& [mode, stops] : {std::pair(Mode::Daily, 0), {Mode::Normal, 1}, {Mode::NewZoomItBonus, 2}}) {
+    run.GameMode = mode;
+    EXPECT_EQ(Request(Always, 1), "+");
+    EXPECT_EQ(audio.effectStops, stops);
   }
 }
 

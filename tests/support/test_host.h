@@ -34,6 +34,7 @@ class RecordingAudio : public IAudioOutput {
   void PlayEffect(const std::filesystem::path& file, float) override {
     effects.push_back(file.stem());
   }
+  void StopEffects() override { ++effectStops; }
   void PlayMusic(const std::filesystem::path&, float, bool) override {
     ++musicStarts;
     isMusicAudible = true;
@@ -42,6 +43,7 @@ class RecordingAudio : public IAudioOutput {
   void StopMusic() override { isMusicAudible = false; }
 
   std::vector<std::string> effects;
+  int effectStops = 0;
   int musicStarts = 0;
   bool isMusicAudible = false;
 };

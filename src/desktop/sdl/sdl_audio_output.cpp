@@ -53,6 +53,8 @@ void SdlAudioOutput::PlayEffect(const std::filesystem::path& file, float volume)
   Mix_PlayChannel(channel, entry->second.get(), 0);
 }
 
+void SdlAudioOutput::StopEffects() { Mix_HaltChannel(-1); }
+
 void SdlAudioOutput::PlayMusic(const std::filesystem::path& file, float volume, bool loop) {
   music.reset(Mix_LoadMUS(file.c_str()));
   Mix_VolumeMusic(MixerVolume(volume));

@@ -17,6 +17,7 @@ class SdlAudioOutput : public IAudioOutput {
   ~SdlAudioOutput() override;
 
   void PlayEffect(const std::filesystem::path& file, float volume) override;
+  void StopEffects() override;
   void PlayMusic(const std::filesystem::path& file, float volume, bool loop) override;
   void SetMusicPaused(bool paused) override;
   void StopMusic() override;

@@ -31,6 +31,7 @@ class IAudioOutput {
   virtual ~IAudioOutput() = default;
 
   virtual void PlayEffect(const std::filesystem::path& file, float volume) = 0;
+  virtual void StopEffects() = 0;
   virtual void PlayMusic(const std::filesystem::path& file, float volume, bool loop) = 0;
   virtual void SetMusicPaused(bool paused) = 0;
   virtual void StopMusic() = 0;
