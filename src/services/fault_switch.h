@@ -16,6 +16,8 @@ enum class Fault {
   CutOff,
   // Answers 200 with bytes that mean nothing.
   Garbage,
+  // Answers 429.
+  Throttled,
 };
 
 // Stands before one service: counts its requests and holds them while it stalls. Thread-safe.

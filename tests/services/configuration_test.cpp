@@ -58,7 +58,7 @@ TEST_F(ConfigurationThreads, RemoteValuesOverlayTheCacheAndAreCachedForTheNextRu
 TEST_F(ConfigurationThreads, AFailedFetchKeepsTheValuesAndStillBringsTheCatalogue) {
   device.Put("Android/order.json", kCatalogue);
   device.Write(kValuesCache, R"({"GameTime": "long"})");
-  for (const Fault fault : {Fault::Down, Fault::CutOff, Fault::Garbage}) {
+  for (const Fault fault : {Fault::Down, Fault::CutOff, Fault::Garbage, Fault::Throttled}) {
     device.Restart();
     device.Services().SetFault(Service::RemoteConfig, fault);
     EXPECT_THAT(Start(), ElementsAre(false));
@@ -67,6 +67,7 @@ TEST_F(ConfigurationThreads, AFailedFetchKeepsTheValuesAndStillBringsTheCatalogu
   }
   EXPECT_EQ(device.Read(kValuesCache), R"({"GameTime": "long"})");
   EXPECT_EQ(device.LogCount("[Firebase] Fetch failed for unknown reason"), 3);
+  EXPECT_EQ(device.LogCount("[Firebase] Fetch throttled until 20"), 1);
 }
 
 TEST_F(ConfigurationThreads, AnUnreadableFlagEndsTheFetchAtItsKey) {

@@ -11,7 +11,7 @@
 namespace lookwell {
 namespace {
 
-constexpr const char* kTimeFormat = "%Y-%m-%d %H:%M:%S";
+
 
 struct FetchState {
   bool isLoaded = false;
@@ -25,7 +25,7 @@ void LogFailure(const RemoteConfig::FetchInfo& fetch) {
   if (fetch.status == RemoteConfig::FetchStatus::Pending) {
     Log::Info("[Firebase] Latest Fetch call still pending.");
   } else if (fetch.reason == RemoteConfig::FailureReason::Throttled) {
-    Log::Info("[Firebase] Fetch throttled until {}", fetch.throttledEndTime.Format(kTimeFormat));
+    Log::Info("[Firebase] Fetch throttled until {}", fetch.throttledEndTime.ToString());
   } else if (fetch.reason == RemoteConfig::FailureReason::Error) {
     Log::Info("[Firebase] Fetch failed for unknown reason");
   }
@@ -87,7 +87,7 @@ Task<> FirebaseConfig::ActivateAndApply() {
   co_await activation.Completion();
 
   Log::Info("[Firebase] Firebase Remote data loaded and ready (last fetch time {}).",
-            Remote().LastFetch().fetchTime.Format(kTimeFormat));
+            Remote().LastFetch().fetchTime.ToString());
   try {
     GetValuesFromFirebase();
     Log::Info("[Firebase] Fetch completed successfully!");
