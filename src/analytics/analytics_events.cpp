@@ -16,7 +16,6 @@
 #include "engine/time/time.h"
 #include "platform/ads/ad_info.h"
 #include "platform/device.h"
-#include "platform/preferences.h"
 
 namespace lookwell {
 namespace {
@@ -64,15 +63,15 @@ EventParameters WithTrailingBlanks(const EventParameters& param) {
   return padded;
 }
 
-void SendCounter(const char* name, const char* counter) {
+void SendCounter(const char* name, PreferenceCounter counter) {
   if (!AnalyticsEvents::IsAvailable()) return;
-  const int count = Advance(counter);
-  Log::Info("[Analytics*] |  || {} || {} || {}", name, counter, count);
-  ToAll(name, {{counter, count}}, {{kLevel, count}});
+  const int count = counter.Advance();
+  Log::Info("[Analytics*] |  || {} || {} || {}", name, counter.key, count);
+  ToAll(name, {{counter.key, count}}, {{kLevel, count}});
 }
 
-void SendCountedMilestone(const char* pattern, const char* counter) {
-  if (AnalyticsEvents::IsAvailable()) MilestoneToAll(pattern, Advance(counter));
+void SendCountedMilestone(const char* pattern, PreferenceCounter counter) {
+  if (AnalyticsEvents::IsAvailable()) MilestoneToAll(pattern, counter.Advance());
 }
 
 void SendTrouble(const char* name) {
@@ -244,8 +243,8 @@ void AnalyticsEvents::EventPromoHintClick() {
 }
 
 void AnalyticsEvents::EventZoomActivated() {
-  if (Preferences::GetInt("ZoomActivated") != 0 || !isInternetConnection()) return;
-  Preferences::SetInt("ZoomActivated", 1);
+  if (ZoomActivated.Value() != 0 || !isInternetConnection()) return;
+  ZoomActivated.SetValue(1);
   Log::Error("[Pinch] Level {} ", CurrentLevel());
   ToSecondSdk("ZoomActivated", {{"Level", CurrentLevel()}});
 }
@@ -276,26 +275,26 @@ void AnalyticsEvents::EventRewardedBonus() {
   Analytics::SendCustomEvent("RewardedBonusLevel", param);
 }
 
-void AnalyticsEvents::EventRewardedHint() { SendCounter("RewardedHint", "Hint"); }
-void AnalyticsEvents::EventRewardedAdditTime() { SendCounter("RewardedAdditTime", "AdditTime"); }
-void AnalyticsEvents::EventRewardedDailyHint() { SendCounter("RewardedDailyHint", "DailyHint"); }
+void AnalyticsEvents::EventRewardedHint() { SendCounter("RewardedHint", Hint); }
+void AnalyticsEvents::EventRewardedAdditTime() { SendCounter("RewardedAdditTime", AdditTime); }
+void AnalyticsEvents::EventRewardedDailyHint() { SendCounter("RewardedDailyHint", DailyHint); }
 
 void AnalyticsEvents::EventRewardedDailyAdditTime() {
-  SendCounter("RewardedDailyAdditTime", "DailyAdditTime");
+  SendCounter("RewardedDailyAdditTime", DailyAdditTime);
 }
 
-void AnalyticsEvents::RewardedHint_N() { SendCountedMilestone("RewardedHint_{0}", "RewardedHint"); }
+void AnalyticsEvents::RewardedHint_N() { SendCountedMilestone("RewardedHint_{0}", RewardedHint); }
 
 void AnalyticsEvents::EventRewardedAdditTime_N() {
-  SendCountedMilestone("RewardedAdditTime_{0}", "RewardedAdditTime");
+  SendCountedMilestone("RewardedAdditTime_{0}", RewardedAdditTime);
 }
 
 void AnalyticsEvents::EventRewardedDailyAdditTime_N() {
-  SendCountedMilestone("RewardedDailyAdditTime_{0}", "RewardedDailyAdditTime");
+  SendCountedMilestone("RewardedDailyAdditTime_{0}", RewardedDailyAdditTime);
 }
 
 void AnalyticsEvents::EventAds_RewardedReward_N() {
-  SendCountedMilestone("Ads_RewardedReward_{0}", "RewardedReward");
+  SendCountedMilestone("Ads_RewardedReward_{0}", RewardedReward);
 }
 
 void AnalyticsEvents::EventNoInternet() {
@@ -309,7 +308,7 @@ void AnalyticsEvents::EventStorageIsFull() { SendTrouble("EventStorageIsFull"); 
 void AnalyticsEvents::AppsFlyerEvent() {
   if (!IsAvailable()) return;
   constexpr char kPattern[] = "full_screen_ads{0}";
-  const int count = Advance("AF_fullScreenAd");
+  const int count = AF_fullScreenAd.Advance();
   if (!IsMilestone(kPattern, count, kFullScreenAdMilestones)) return;
   const std::string name = fmt::format(fmt::runtime(kPattern), count);
   ToAttribution(name, {{name, std::to_string(count)}});

@@ -6,6 +6,7 @@
 #include "analytics/event_parameters.h"
 #include "analytics/interstitial_reason.h"
 #include "engine/objects/component.h"
+#include "analytics/preference_counter.h"
 
 namespace lookwell {
 
@@ -18,6 +19,19 @@ struct DailyLevel;
 // Main thread only.
 class AnalyticsEvents : public Component {
  public:
+  static constexpr PreferenceCounter AF_fullScreenAd{"AF_fullScreenAd"};
+  static constexpr PreferenceCounter ZoomActivated{"ZoomActivated"};
+  static constexpr PreferenceCounter Session{"Session"};
+  static constexpr PreferenceCounter RewardedHint{"RewardedHint"};
+  static constexpr PreferenceCounter RewardedAdditTime{"RewardedAdditTime"};
+  static constexpr PreferenceCounter RewardedDailyHint{"RewardedDailyHint"};
+  static constexpr PreferenceCounter RewardedDailyAdditTime{"RewardedDailyAdditTime"};
+  static constexpr PreferenceCounter RewardedReward{"RewardedReward"};
+  static constexpr PreferenceCounter Hint{"Hint"};
+  static constexpr PreferenceCounter DailyHint{"DailyHint"};
+  static constexpr PreferenceCounter AdditTime{"AdditTime"};
+  static constexpr PreferenceCounter DailyAdditTime{"DailyAdditTime"};
+
   // The start hooks of the daily challenge and of the bonus levels say where to find the level in
   // play. Until then its numbers read as 0.
   static void ConnectSelectedDailyLevel(std::function<DailyLevel()> selectedLevel);

@@ -10,7 +10,6 @@
 #include "platform/backend/backend_suite.h"
 #include "platform/backend/second_analytics.h"
 #include "platform/platform.h"
-#include "platform/preferences.h"
 
 namespace lookwell {
 namespace {
@@ -62,12 +61,6 @@ void EventReceivers::ToAll(const std::string& name, const EventParameters& param
   ToSecondSdk(name, param);
   ToBackend(name, backendParam);
   Analytics::SendCustomEvent(name, param);
-}
-
-int EventReceivers::Advance(const std::string& counter) {
-  const int count = static_cast<int>(Preferences::GetInt(counter) + 1LL);
-  Preferences::SetInt(counter, count);
-  return count;
 }
 
 bool EventReceivers::IsMilestone(const char* pattern, int value, std::span<const int> milestones) {

@@ -31,8 +31,6 @@ void ToAll(const std::string& name, const EventParameters& param = {});
 void ToAll(const std::string& name, const EventParameters& param,
            const EventParameters& backendParam);
 
-// Adds one to the preference, and answers the new count.
-int Advance(const std::string& counter);
 // Logs a value that is among the milestones, and answers whether it is.
 bool IsMilestone(const char* pattern, int value, std::span<const int> milestones);
 // The pattern's "{0}" stands for the value.

@@ -18,14 +18,32 @@ class AppLovinProvider::AppLovinCallBackListener
   void Init();
 
  private:
-  using RevenueEvent = Event<const std::string&, const AdInfo&>;
-  using FailureCallback = Event<const std::string&, int>;
+  static void Log(const char* callbackName, const std::string& adUnitId);
+  static void Log(const char* callbackName, const std::string& adUnitId, int errorCode);
+  static void ReportRevenue(const std::string& adUnitId, const AdInfo& adInfo, AdType type);
 
-  template <class... Details>
-  void Relay(Event<const std::string&, Details...>& callback, const char* name,
-             const Event<>& event);
-  void Relay(FailureCallback& callback, const char* name, const Event<const std::string&>& event);
-  void RelayRevenue(RevenueEvent& callback, AdType type, const RevenueEvent& event);
+  void onInterstitialLoadedEvent(const std::string& adUnitId);
+  void OnInterstitialFailedEvent(const std::string& adUnitId, int errorCode);
+  void OnInterstitialClicked(const std::string& adUnitId);
+  void OnInterstitialShown(const std::string& adUnitId);
+  void OnInterstitialClosed(const std::string& adUnitId, const AdInfo&);
+  void OnInterstitialFailedToShow(const std::string& adUnitId, int errorCode);
+  void OnInterstitialRevenuePaidEvent(const std::string& adUnitId, const AdInfo& adInfo);
+
+  void OnRewardedAdLoadedEvent(const std::string& adUnitId);
+  void OnRewardedAdFailedEvent(const std::string& adUnitId, int errorCode);
+  void OnRewardedAdFailedToDisplayEvent(const std::string& adUnitId, int errorCode);
+  void OnRewardedAdDisplayedEvent(const std::string& adUnitId);
+  void OnRewardedAdHiddenEvent(const std::string& adUnitId, const AdInfo&);
+  void OnRewardedAdReceivedRewardEvent(const std::string& adUnitId);
+  void OnRewardRevenuePaidEvent(const std::string& adUnitId, const AdInfo& adInfo);
+
+  void OnBannerAdLoadedEvent(const std::string& adUnitId);
+  void OnBannerAdLoadFailedEvent(const std::string& adUnitId, int errorCode);
+  void OnBannerAdClickedEvent(const std::string& adUnitId);
+  void OnBannerAdExpandedEvent(const std::string& adUnitId);
+  void OnBannerAdCollapsedEvent(const std::string& adUnitId);
+  void OnBannerRevenuePaidEvent(const std::string& adUnitId, const AdInfo& adInfo);
 };
 
 }  // namespace lookwell

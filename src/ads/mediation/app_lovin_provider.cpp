@@ -28,6 +28,15 @@ MediationSdk& Mediation() { return Platform::Get<MediationSdk>(); }
 
 const auto& Ids() { return MaxSdkProjectSettings::PlatformSettings(); }
 
+void PassOnResponse(const std::string& adUnitId, const BidAnswer& response) {
+  Mediation().SetLocalExtraParameter(adUnitId, "amazon_ad_response", response.platformObject);
+}
+
+void PassOnError(const std::string& adUnitId, const BidAnswer& error) {
+  Utilities::Logger::Msg(fmt::format("No bid: {} {}", error.errorCode, error.errorMessage));
+  Mediation().SetLocalExtraParameter(adUnitId, "amazon_ad_error", error.platformObject);
+}
+
 }  // namespace
 
 Event<>& AppLovinProvider::BeforeDisplayInterstitial() {
@@ -72,49 +81,85 @@ Task<> AppLovinProvider::Max_OnSdkInitializedEvent() {
   AppLovinCallBackListener::Instance().Init();
   LoadInterstitial();
   LoadRewardedVideo();
-  RequestBid(AdType::Banner, {BidRequest::Kind::Banner, Ids().amazonBannerSlotId, Width, Height});
-  Mediation().SetBannerBackgroundColor(BannerAdUnitId, MaxSdkProjectSettings::BannerColor());
+  CreateRequestToAmazonBanner();
+  SetupBannerParameters();
   onBannerStart().Raise();
+}
+
+void AppLovinProvider::SetupBannerParameters() {
+  Mediation().SetBannerBackgroundColor(BannerAdUnitId, MaxSdkProjectSettings::BannerColor());
 }
 
 void AppLovinProvider::SetConsent(bool allowed) { Mediation().SetHasUserConsent(allowed); }
 
 void AppLovinProvider::LoadInterstitial() {
   BaseAdsProvider::LoadInterstitial();
-  RequestBid(AdType::Interstitial,
-             {BidRequest::Kind::Interstitial, Ids().amazonInterstitialSlotId});
+  CreateRequestToAmazonInter();
 }
 
 void AppLovinProvider::LoadRewardedVideo() {
   BaseAdsProvider::LoadRewardedVideo();
-  RequestBid(AdType::Reward,
-             {BidRequest::Kind::Video, Ids().amazonRewardedVideoSlotId, kVideoWidth, kVideoHeight});
+  CreateRequestToAmazonReward();
 }
 
-void AppLovinProvider::RequestBid(AdType type, const BidRequest& request) {
-  Platform::Get<PreBiddingSdk>().RequestBid(
-      request, Guard([this, type](BidAnswer answer) { LoadWithBid(type, std::move(answer)); }));
+void AppLovinProvider::RequestBid(const BidRequest& request, BidHandler onSuccess, BidHandler onError) {
+  Platform::Get<PreBiddingSdk>().RequestBid(request, Guard([=, this](const BidAnswer& answer) {
+    DeliverBid(answer, answer.succeeded ? onSuccess : onError);
+  }));
 }
 
-Task<> AppLovinProvider::LoadWithBid(AdType type, BidAnswer answer) {
+Task<> AppLovinProvider::DeliverBid(BidAnswer answer, BidHandler handler) {
   co_await SwitchToMainThread();
-  if (!answer.succeeded) {
-    Utilities::Logger::Msg(fmt::format("No bid: {} {}", answer.errorCode, answer.errorMessage));
-  }
-  const std::string& adUnitId = AdUnitId(type);
-  Mediation().SetLocalExtraParameter(
-      adUnitId, answer.succeeded ? "amazon_ad_response" : "amazon_ad_error", answer.platformObject);
-  switch (type) {
-    case AdType::Interstitial: Mediation().Load(FullScreenFormat::Interstitial, adUnitId); break;
-    case AdType::Reward: Mediation().Load(FullScreenFormat::Rewarded, adUnitId); break;
-    case AdType::Banner: Mediation().CreateBanner(adUnitId); break;
-  }
+  (this->*handler)(answer);
 }
 
-const std::string& AppLovinProvider::AdUnitId(AdType type) const {
-  if (type == AdType::Interstitial) return InterstitialAdUnitId;
-  return type == AdType::Reward ? RewardedAdUnitId : BannerAdUnitId;
+void AppLovinProvider::CreateRequestToAmazonInter() {
+  RequestBid({BidRequest::Kind::Interstitial, Ids().amazonInterstitialSlotId}, &AppLovinProvider::APS_ResponseOnSuccessInter, &AppLovinProvider::OnFailedWithError);
 }
+
+void AppLovinProvider::APS_ResponseOnSuccessInter(const BidAnswer& response) {
+  PassOnResponse(InterstitialAdUnitId, response);
+  LoadInterstitialFromMax();
+}
+
+void AppLovinProvider::OnFailedWithError(const BidAnswer& error) {
+  PassOnError(InterstitialAdUnitId, error);
+  LoadInterstitialFromMax();
+}
+
+void AppLovinProvider::LoadInterstitialFromMax() { Mediation().Load(FullScreenFormat::Interstitial, InterstitialAdUnitId); }
+
+void AppLovinProvider::CreateRequestToAmazonReward() {
+  RequestBid({BidRequest::Kind::Video, Ids().amazonRewardedVideoSlotId, kVideoWidth, kVideoHeight}, &AppLovinProvider::APS_ResponseOnSuccessReward, &AppLovinProvider::APS_OnFailedWithErrorReward);
+}
+
+void AppLovinProvider::APS_ResponseOnSuccessReward(const BidAnswer& response) {
+  PassOnResponse(RewardedAdUnitId, response);
+  LoadRewardedAdMax();
+}
+
+void AppLovinProvider::APS_OnFailedWithErrorReward(const BidAnswer& error) {
+  PassOnError(RewardedAdUnitId, error);
+  LoadRewardedAdMax();
+}
+
+void AppLovinProvider::LoadRewardedAdMax() { Mediation().Load(FullScreenFormat::Rewarded, RewardedAdUnitId); }
+
+void AppLovinProvider::CreateRequestToAmazonBanner() {
+  RequestBid({BidRequest::Kind::Banner, Ids().amazonBannerSlotId, Width, Height}, &AppLovinProvider::APS_ResponseOnSuccessBanner, &AppLovinProvider::APS_OnFailedWithErrorBanner);
+}
+
+void AppLovinProvider::APS_ResponseOnSuccessBanner(const BidAnswer& response) {
+  PassOnResponse(BannerAdUnitId, response);
+  CreateMaxBanner();
+}
+
+void AppLovinProvider::APS_OnFailedWithErrorBanner(const BidAnswer& error) {
+  PassOnError(BannerAdUnitId, error);
+  CreateMaxBanner();
+}
+
+void AppLovinProvider::CreateMaxBanner() { Mediation().CreateBanner(BannerAdUnitId); }
 
 bool AppLovinProvider::IsAvailableInterstitial() const {
   return Mediation().IsReady(FullScreenFormat::Interstitial, InterstitialAdUnitId);

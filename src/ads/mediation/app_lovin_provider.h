@@ -54,13 +54,32 @@ class AppLovinProvider final : public BaseAdsProvider {
   void OnVideoRewardedVideoClosed() override;
 
   using Load = void (AppLovinProvider::*)();
+  using BidHandler = void (AppLovinProvider::*)(const BidAnswer&);
 
   void InitializationAmazon();
   void InitializationMax(const std::string& customUserId);
   Task<> Max_OnSdkInitializedEvent();
-  void RequestBid(AdType type, const BidRequest& request);
-  Task<> LoadWithBid(AdType type, BidAnswer answer);
-  const std::string& AdUnitId(AdType type) const;
+  void SetupBannerParameters();
+
+  // Exactly one of the two handlers runs, on the main thread.
+  void RequestBid(const BidRequest& request, BidHandler onSuccess, BidHandler onError);
+  Task<> DeliverBid(BidAnswer answer, BidHandler handler);
+
+  void CreateRequestToAmazonInter();
+  void APS_ResponseOnSuccessInter(const BidAnswer& response);
+  void OnFailedWithError(const BidAnswer& error);
+  void LoadInterstitialFromMax();
+
+  void CreateRequestToAmazonReward();
+  void APS_ResponseOnSuccessReward(const BidAnswer& response);
+  void APS_OnFailedWithErrorReward(const BidAnswer& error);
+  void LoadRewardedAdMax();
+
+  void CreateRequestToAmazonBanner();
+  void APS_ResponseOnSuccessBanner(const BidAnswer& response);
+  void APS_OnFailedWithErrorBanner(const BidAnswer& error);
+  void CreateMaxBanner();
+
   void QueueLoad(Load load);
   void QueueRetry(Load load, std::atomic<int>& attempt);
 

@@ -4,41 +4,37 @@
 
 namespace lookwell {
 
+template <class... Args>
+void BaseAdsProvider::Link(const Lifetime& link, Event<Args...>& callback, void (BaseAdsProvider::*handler)(Args...)) {
+  callback.Subscribe(link, std::bind_front(handler, this));
+}
+
 void BaseAdsProvider::InitInterstitial() {
-  const auto link = [this](auto& event, auto handler) {
-    event.Subscribe(interstitialLink, std::bind_front(handler, this));
-  };
   IInterstitialCallbackListener& listener = *InterstitialCallbackListener;
-  link(listener.InterstitialLoaded, &BaseAdsProvider::OnInterstitialLoaded);
-  link(listener.InterstitialFailedToLoad, &BaseAdsProvider::OnInterstitialLoadFail);
-  link(listener.InterstitialShown, &BaseAdsProvider::OnInterstitialShowed);
-  link(listener.InterstitialClosed, &BaseAdsProvider::OnInterstitialClosed);
-  link(listener.InterstitialClicked, &BaseAdsProvider::OnInterstitialClick);
-  link(listener.InterstitialFailedToShow, &BaseAdsProvider::OnInterstitialFailedToShow);
+  Link(interstitialLink, listener.InterstitialLoaded, &BaseAdsProvider::OnInterstitialLoaded);
+  Link(interstitialLink, listener.InterstitialFailedToLoad, &BaseAdsProvider::OnInterstitialLoadFail);
+  Link(interstitialLink, listener.InterstitialShown, &BaseAdsProvider::OnInterstitialShowed);
+  Link(interstitialLink, listener.InterstitialClosed, &BaseAdsProvider::OnInterstitialClosed);
+  Link(interstitialLink, listener.InterstitialClicked, &BaseAdsProvider::OnInterstitialClick);
+  Link(interstitialLink, listener.InterstitialFailedToShow, &BaseAdsProvider::OnInterstitialFailedToShow);
 }
 
 void BaseAdsProvider::InitRewardedVideo() {
-  const auto link = [this](auto& event, auto handler) {
-    event.Subscribe(rewardedLink, std::bind_front(handler, this));
-  };
   IRewardedCallbackListener& listener = *RewardedCallbackListener;
-  link(listener.RewardedVideoLoaded, &BaseAdsProvider::OnVideoRewardedVideoLoaded);
-  link(listener.RewardedVideoFailedToLoad, &BaseAdsProvider::OnVideoRewardedLoadingFailed);
-  link(listener.RewardedAdFailedToDisplayEvent, &BaseAdsProvider::OnVideoRewardedShowFailed);
-  link(listener.RewardedVideoShown, &BaseAdsProvider::OnVideoRewardedVideoShown);
-  link(listener.RewardedVideoClosed, &BaseAdsProvider::OnVideoRewardedVideoClosed);
-  link(listener.RewardedVideoReward, &BaseAdsProvider::OnVideoRewardedVideoRewarded);
+  Link(rewardedLink, listener.RewardedVideoLoaded, &BaseAdsProvider::OnVideoRewardedVideoLoaded);
+  Link(rewardedLink, listener.RewardedVideoFailedToLoad, &BaseAdsProvider::OnVideoRewardedLoadingFailed);
+  Link(rewardedLink, listener.RewardedAdFailedToDisplayEvent, &BaseAdsProvider::OnVideoRewardedShowFailed);
+  Link(rewardedLink, listener.RewardedVideoShown, &BaseAdsProvider::OnVideoRewardedVideoShown);
+  Link(rewardedLink, listener.RewardedVideoClosed, &BaseAdsProvider::OnVideoRewardedVideoClosed);
+  Link(rewardedLink, listener.RewardedVideoReward, &BaseAdsProvider::OnVideoRewardedVideoRewarded);
 }
 
 void BaseAdsProvider::InitBanner() {
-  const auto link = [this](auto& event, auto handler) {
-    event.Subscribe(bannerLink, std::bind_front(handler, this));
-  };
   IBannerCallbackListener& listener = *BannerCallbackListener;
-  link(listener.BannerShown, &BaseAdsProvider::OnBannerShown);
-  link(listener.BannerLoaded, &BaseAdsProvider::OnBannerLoaded);
-  link(listener.BannerFailedToLoad, &BaseAdsProvider::OnBannerFailedToLoad);
-  link(listener.BannerAdExpandedEvent, &BaseAdsProvider::OnBannerAdExpandedEvent);
+  Link(bannerLink, listener.BannerShown, &BaseAdsProvider::OnBannerShown);
+  Link(bannerLink, listener.BannerLoaded, &BaseAdsProvider::OnBannerLoaded);
+  Link(bannerLink, listener.BannerFailedToLoad, &BaseAdsProvider::OnBannerFailedToLoad);
+  Link(bannerLink, listener.BannerAdExpandedEvent, &BaseAdsProvider::OnBannerAdExpandedEvent);
 }
 
 void BaseAdsProvider::Post(const Event<>& event) const {

@@ -11,29 +11,20 @@
 namespace lookwell {
 namespace {
 
-// The subscriptions for one format.
+// Owns one format's subscriptions, and times its loads.
 class FormatReporter : public Lifetime {
  public:
-  void Report(Event<>& event, const char* name) {
-    event.Subscribe(*this, [name] { AnalyticsEvents::CustomEvent(name); });
+  void ReportLoadStart(const char* name) {
+    loadingStartTime = Time::Now();
+    AnalyticsEvents::CustomEvent(name);
   }
 
-  void ReportLoads(Event<>& started, Event<>& loaded, Event<const std::string&>& failed,
-                   const std::string& prefix) {
-    started.Subscribe(*this, [this, prefix] {
-      loadingStartTime = Time::Now();
-      AnalyticsEvents::CustomEvent(prefix + "Started");
-    });
-    loaded.Subscribe(*this, [this, prefix] { SendTimed(prefix + "Loaded"); });
-    failed.Subscribe(*this, [this, prefix](const std::string&) { SendTimed(prefix + "Failed"); });
-  }
-
- private:
-  void SendTimed(const std::string& name) const {
+  void ReportLoadEnd(const char* name) const {
     const int seconds = static_cast<int>(std::floor(Time::Now() - loadingStartTime));
     AnalyticsEvents::CustomEvent(name, {{"Time", seconds}});
   }
 
+ private:
   double loadingStartTime = 0;
 };
 
@@ -51,41 +42,88 @@ void InterstitialAnalytics::Init() { AdsController::WhenInited(Lifetime::Process
 
 void InterstitialAnalytics::Subscribe() {
   UnSubscribe();
-  FormatReporter& reporter = State().interstitial;
   IInterstitialAdsProvider& provider = *AdsController::InterstitialProvider();
-  provider.InterstitialFailedToLoad.Subscribe(reporter, [](const std::string& error) {
-    Log::Info("[INTER] InterstitialLoadingFailed {}", error);
-  });
-  reporter.ReportLoads(provider.InterstitialLoadingStarted, provider.InterstitialLoaded,
-                       provider.InterstitialFailedToLoad, "Ads_Interstitial_Loading_");
-  reporter.Report(provider.InterstitialShowed, "Ads_Interstitial_Showed");
-  reporter.Report(provider.InterstitialClosed, "Ads_Interstitial_Closed");
+  provider.InterstitialLoadingStarted.Subscribe(State().interstitial, InterstitialLoadingStared);
+  provider.InterstitialLoaded.Subscribe(State().interstitial, InterstitialLoadingFinished);
+  provider.InterstitialFailedToLoad.Subscribe(State().interstitial, InterstitialLoadingFailed);
+  provider.InterstitialShowed.Subscribe(State().interstitial, InterstitialShown);
+  provider.InterstitialClosed.Subscribe(State().interstitial, InterstitialHidden);
 }
 
 void InterstitialAnalytics::UnSubscribe() { State().interstitial.Renew(); }
+
+void InterstitialAnalytics::InterstitialLoadingStared() {
+  State().interstitial.ReportLoadStart("Ads_Interstitial_Loading_Started");
+}
+
+void InterstitialAnalytics::InterstitialLoadingFinished() {
+  State().interstitial.ReportLoadEnd("Ads_Interstitial_Loading_Loaded");
+}
+
+void InterstitialAnalytics::InterstitialLoadingFailed(const std::string& error) {
+  Log::Info("[INTER] InterstitialLoadingFailed {}", error);
+  State().interstitial.ReportLoadEnd("Ads_Interstitial_Loading_Failed");
+}
+
+void InterstitialAnalytics::InterstitialShown() {
+  AnalyticsEvents::CustomEvent("Ads_Interstitial_Showed");
+}
+
+void InterstitialAnalytics::InterstitialHidden() {
+  AnalyticsEvents::CustomEvent("Ads_Interstitial_Closed");
+}
 
 void RewardedAnalytics::Init() { AdsController::WhenInited(Lifetime::Process(), Subscribe); }
 
 void RewardedAnalytics::Subscribe() {
   UnSubscirbe();
-  FormatReporter& reporter = State().rewarded;
   IRewardedVideoProvider& provider = *AdsController::RewardVideoProvider();
-  reporter.ReportLoads(provider.RewardedLoadingStared, provider.RewardedVideoLoaded,
-                       provider.RewardedVideoFailedToLoad, "Ads_Rewarded_Loading_");
-  reporter.Report(provider.RewardedVideoShown, "Ads_Rewarded_Showed");
-  reporter.Report(provider.RewardedVideoRewarded, "Ads_Rewarded_Reward");
-  reporter.Report(provider.RewardedVideoClosed, "Ads_Rewarded_Closed");
+  provider.RewardedLoadingStared.Subscribe(State().rewarded, RewardedLoadingStared);
+  provider.RewardedVideoLoaded.Subscribe(State().rewarded, RewardedLoadingFinished);
+  provider.RewardedVideoFailedToLoad.Subscribe(State().rewarded, RewardedLoadingFailed);
+  provider.RewardedVideoShown.Subscribe(State().rewarded, RewardedShown);
+  provider.RewardedVideoRewarded.Subscribe(State().rewarded, RewardedReward);
+  provider.RewardedVideoClosed.Subscribe(State().rewarded, RewardedHidden);
 }
 
 void RewardedAnalytics::UnSubscirbe() { State().rewarded.Renew(); }
+
+void RewardedAnalytics::RewardedLoadingStared() {
+  State().rewarded.ReportLoadStart("Ads_Rewarded_Loading_Started");
+}
+
+void RewardedAnalytics::RewardedLoadingFinished() {
+  State().rewarded.ReportLoadEnd("Ads_Rewarded_Loading_Loaded");
+}
+
+void RewardedAnalytics::RewardedLoadingFailed(const std::string&) {
+  State().rewarded.ReportLoadEnd("Ads_Rewarded_Loading_Failed");
+}
+
+void RewardedAnalytics::RewardedShown() {
+  AnalyticsEvents::CustomEvent("Ads_Rewarded_Showed");
+}
+
+void RewardedAnalytics::RewardedReward() {
+  AnalyticsEvents::CustomEvent("Ads_Rewarded_Reward");
+}
+
+void RewardedAnalytics::RewardedHidden() {
+  AnalyticsEvents::CustomEvent("Ads_Rewarded_Closed");
+}
 
 void BannerAnalytics::Init() { AdsController::WhenInited(Lifetime::Process(), Subscribe); }
 
 void BannerAnalytics::Subscribe() {
   UnSubscribe();
-  State().banner.Report(AdsController::BannerProvider()->BannerShown, "Ads_Banner_Showed");
+  IBannerProvider& provider = *AdsController::BannerProvider();
+  provider.BannerShown.Subscribe(State().banner, BannerShown);
 }
 
 void BannerAnalytics::UnSubscribe() { State().banner.Renew(); }
+
+void BannerAnalytics::BannerShown() {
+  AnalyticsEvents::CustomEvent("Ads_Banner_Showed");
+}
 
 }  // namespace lookwell

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 namespace lookwell {
 
 // Each of these turns the events of one format's provider into analytics events. Init is a start
@@ -10,6 +12,13 @@ class InterstitialAnalytics {
   static void Init();
   static void Subscribe();
   static void UnSubscribe();
+
+ private:
+  static void InterstitialLoadingStared();
+  static void InterstitialLoadingFinished();
+  static void InterstitialLoadingFailed(const std::string& error);
+  static void InterstitialShown();
+  static void InterstitialHidden();
 };
 
 class RewardedAnalytics {
@@ -17,6 +26,14 @@ class RewardedAnalytics {
   static void Init();
   static void Subscribe();
   static void UnSubscirbe();
+
+ private:
+  static void RewardedLoadingStared();
+  static void RewardedLoadingFinished();
+  static void RewardedLoadingFailed(const std::string& error);
+  static void RewardedShown();
+  static void RewardedReward();
+  static void RewardedHidden();
 };
 
 class BannerAnalytics {
@@ -24,6 +41,9 @@ class BannerAnalytics {
   static void Init();
   static void Subscribe();
   static void UnSubscribe();
+
+ private:
+  static void BannerShown();
 };
 
 }  // namespace lookwell

@@ -16,11 +16,13 @@ void AnalyticInterstitialTimeTracker::OnStart() {
   auto* sdk = Platform::Find<MediationSdk>();
   if (!sdk) return;
   AppLovinProvider::BeforeDisplayInterstitial().Subscribe(
-      *this, [this] { startInterTime = Clock::UtcNow(); });
+      *this, [this] { StartTimer(); });
   sdk->interstitial.Hidden.Subscribe(*this, [this](const std::string&, const AdInfo& adInfo) {
     InterstitialOnHiddenEvent(adInfo);
   });
 }
+
+void AnalyticInterstitialTimeTracker::StartTimer() { startInterTime = Clock::UtcNow(); }
 
 Task<> AnalyticInterstitialTimeTracker::InterstitialOnHiddenEvent(AdInfo adInfo) {
   const DateTime hiddenTime = Clock::UtcNow();

@@ -13,6 +13,7 @@ class AnalyticInterstitialTimeTracker : public Component {
  private:
   void OnCreate() override;
   void OnStart() override;
+  void StartTimer();
   // From the SDK's thread.
   Task<> InterstitialOnHiddenEvent(AdInfo adInfo);
 

@@ -10,15 +10,13 @@ namespace lookwell {
 void FirebaseAdRevenueListener::Initialization() {
   auto* sdk = Platform::Find<MediationSdk>();
   if (!sdk) return;
-  const auto listen = [this](AdCallbacks& callbacks, const char* format) {
-    callbacks.RevenuePaid.Subscribe(
-        listening,
-        [this, format](const std::string&, const AdInfo& adInfo) { SendEvent(adInfo, format); });
+  const auto listen = [this](AdCallbacks& callbacks, auto handler) {
+    callbacks.RevenuePaid.Subscribe(listening, std::bind_front(handler, this));
   };
-  listen(sdk->interstitial, "interstitial");
-  listen(sdk->rewardedInterstitial, "rewarded_interstitial");
-  listen(sdk->rewarded, "rewarded");
-  listen(sdk->banner, "banner");
+  listen(sdk->interstitial, &FirebaseAdRevenueListener::Interstitial_OnAdRevenuePaidEvent);
+  listen(sdk->rewardedInterstitial, &FirebaseAdRevenueListener::RewardedInterstitial_OnAdRevenuePaidEvent);
+  listen(sdk->rewarded, &FirebaseAdRevenueListener::Rewarded_OnAdRevenuePaidEvent);
+  listen(sdk->banner, &FirebaseAdRevenueListener::Banner_OnAdRevenuePaidEvent);
 }
 
 Task<> FirebaseAdRevenueListener::SendEvent(AdInfo adInfo, std::string advertisementType) {

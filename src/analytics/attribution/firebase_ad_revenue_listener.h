@@ -20,6 +20,19 @@ class FirebaseAdRevenueListener final : public IContainerMember, public Lifetime
   void SendCustomEvent(const std::string& eventName, const EventParameters& param = {}) const;
 
  private:
+  void Interstitial_OnAdRevenuePaidEvent(const std::string&, const AdInfo& adInfo) {
+ SendEvent(adInfo, "interstitial");
+}
+  void RewardedInterstitial_OnAdRevenuePaidEvent(const std::string&, const AdInfo& adInfo) {
+ SendEvent(adInfo, "rewarded_interstitial");
+}
+  void Rewarded_OnAdRevenuePaidEvent(const std::string&, const AdInfo& adInfo) {
+ SendEvent(adInfo, "rewarded");
+}
+  void Banner_OnAdRevenuePaidEvent(const std::string&, const AdInfo& adInfo) {
+ SendEvent(adInfo, "banner");
+}
+
   Lifetime listening;
 };
 

@@ -31,27 +31,27 @@ Json ToJson(const AnalyticEventDTO& event) {
 }  // namespace
 
 void AnalyticRequest::SetParams(std::span<const std::any> arguments) {
-  if (!arguments.empty()) events = std::any_cast<Batch>(arguments.front());
+  if (!arguments.empty()) data.AnalyticEvents = std::any_cast<Batch>(arguments.front());
 }
 
 Task<> AnalyticRequest::Send() {
-  const std::string document = Document();
+  const std::string document = data.ToText();
   const Task<std::string> post = SendPost(document);
   const std::string reply = co_await post;
   isComplete = reply != document;
 }
 
-std::string AnalyticRequest::Document() const {
+std::string AnalyticRequest::QueryDTO::ToText() const {
   Json batch = Json::array();
-  for (const AnalyticEventDTO& event : events) batch.push_back(ToJson(event));
+  for (const AnalyticEventDTO& event : AnalyticEvents) batch.push_back(ToJson(event));
   Json root{{"events", std::move(batch)},
-            {"idfa", userAgentService.IDFA()},
-            {"idfv", userAgentService.IDFV()},
-            {"firebase_id", userAgentService.FirebaseID()},
-            {"appsflyer_id", userAgentService.AppsflyerID()},
-            {"device_language", userAgentService.DeviceLanguage()},
-            {"device_region", userAgentService.DeviceRegion()}};
-  if (userAgentService.Sandbox()) root["sandbox"] = true;
+            {"idfa", identity.IDFA()},
+            {"idfv", identity.IDFV()},
+            {"firebase_id", identity.FirebaseID()},
+            {"appsflyer_id", identity.AppsflyerID()},
+            {"device_language", identity.DeviceLanguage()},
+            {"device_region", identity.DeviceRegion()}};
+  if (identity.Sandbox()) root["sandbox"] = true;
   // Throwing on bad UTF-8 would block the queue behind this batch for good.
   return root.dump(2, ' ', false, Json::error_handler_t::replace);
 }

@@ -33,10 +33,16 @@ class AnalyticRequest final : public BaseRequest {
   std::string DestinationPath() const override { return settings.destinationPath; }
 
  private:
-  std::string Document() const;
+  // The document that is posted.
+  struct QueryDTO {
+    std::string ToText() const;
+
+    Batch AnalyticEvents;
+    const UserAgentService& identity;
+  };
 
   Analytics::Settings settings;
-  Batch events;
+  QueryDTO data{{}, userAgentService};
 };
 
 }  // namespace lookwell

@@ -58,7 +58,7 @@ void AnalyticsEvents::EventShopOpened() {
 }
 
 void AnalyticsEvents::EventSession_Started_N() {
-  if (IsAvailable()) MilestoneToAll("Session_Started_{0}", Advance("Session"));
+  if (IsAvailable()) MilestoneToAll("Session_Started_{0}", Session.Advance());
 }
 
 }  // namespace lookwell

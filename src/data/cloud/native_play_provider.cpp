@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "platform/cloud/cloud_games.h"
 #include "platform/platform.h"
+#include "platform/device.h"
 
 namespace lookwell {
 
@@ -16,6 +17,11 @@ void NativePlayProvider::Init() {
 }
 
 void NativePlayProvider::Login(std::function<void(bool)> complete) {
+  if (Device::Current().kind == DeviceKind::Ios) return LoginIOS(std::move(complete));
+  LoginAndoid(std::move(complete));
+}
+
+void NativePlayProvider::Authenticate(std::function<void(bool)> complete) {
   const auto answer = [self = shared_from_this(), complete](bool success,
                                                             const std::string& error) {
     if (!success) Log::Error("[PlayService] Не удалось подключиться к Play Service: {}", error);

@@ -19,6 +19,10 @@ class NativePlayProvider final : public IPlayProvider,
   void LogOut() override;
 
  private:
+  void LoginAndoid(std::function<void(bool)> complete) { Authenticate(std::move(complete)); }
+  void LoginIOS(std::function<void(bool)> complete) { Authenticate(std::move(complete)); }
+  void Authenticate(std::function<void(bool)> complete);
+
   bool isLogged = false;
 };
 
