@@ -1,6 +1,5 @@
 #include "ads/ads_manager.h"
 
-#include <charconv>
 #include <optional>
 
 #include "ads/ads_controller.h"
@@ -9,6 +8,7 @@
 #include "ads/um_ads_controller.h"
 #include "data/config/config_manager.h"
 #include "engine/core/log.h"
+#include "engine/core/parse_integer.h"
 #include "engine/core/process_state.h"
 #include "engine/time/clock.h"
 #include "platform/preferences.h"
@@ -83,12 +83,8 @@ bool RuleAllows(InterstitialReason reason) {
 }
 
 void CheckRelaunchMarker() {
-  const std::string marker = Preferences::GetString(AdsManager::ADS_PAUSED_FROM_INTER);
-  const char* end = marker.data() + marker.size();
-  std::int64_t ticks = 0;
-  const auto [stop, error] = std::from_chars(marker.data(), end, ticks);
-  if (error != std::errc() || stop != end) return;
-  State().wasClosedOnInter = IsWithin(ticks, Remote().ShowInterOnRestartInterval);
+  const auto ticks = ParseInteger(Preferences::GetString(AdsManager::ADS_PAUSED_FROM_INTER));
+  if (ticks) State().wasClosedOnInter = IsWithin(*ticks, Remote().ShowInterOnRestartInterval);
 }
 
 void OnInterstitialWillShow(InterstitialReason) {

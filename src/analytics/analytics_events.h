@@ -5,8 +5,8 @@
 
 #include "analytics/event_parameters.h"
 #include "analytics/interstitial_reason.h"
-#include "engine/objects/component.h"
 #include "analytics/preference_counter.h"
+#include "engine/objects/component.h"
 
 namespace lookwell {
 

@@ -10,9 +10,9 @@
 #include <system_error>
 #include <utility>
 
-#include "engine/core/process_state.h"
 #include <mutex>
 #include <set>
+#include "engine/core/process_state.h"
 
 namespace lookwell {
 namespace {

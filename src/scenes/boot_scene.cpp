@@ -1,5 +1,6 @@
 #include "scenes/boot_scene.h"
 
+#include "data/backend/crashlytics_init.h"
 #include "data/save/data_controller.h"
 #include "foundation/container/project_context.h"
 #include "platform/device.h"
@@ -8,7 +9,6 @@
 #include "scenes/common/analytics_and_ads.h"
 #include "scenes/menu/launch_cover.h"
 #include "shell/start_up/loading_game_controller.h"
-#include "data/backend/crashlytics_init.h"
 
 namespace lookwell {
 

@@ -104,10 +104,10 @@ class LocalServices::Server {
   httplib::Server::Handler Route(Service service, Answer answer) {
     return [=, this](const httplib::Request& request, httplib::Response& response) {
       const Fault fault = SwitchOf(service).Admit();
-      Reply reply = fault == Fault::Down      ? Reply{503, "text/plain", "Service Unavailable"}
+      Reply reply = fault == Fault::Down        ? Reply{503, "text/plain", "Service Unavailable"}
                     : fault == Fault::Throttled ? Reply{429, "text/plain", "Too Many Requests"}
- : fault == Fault::Garbage ? Reply{200, "text/html", "<html>\xFF\xFE{[\x01"}
-                                              : (this->*answer)(request);
+                    : fault == Fault::Garbage   ? Reply{200, "text/html", "<html>\xFF\xFE{[\x01"}
+                                                : (this->*answer)(request);
       response.status = reply.status;
       if (fault == Fault::CutOff && !reply.body.empty()) {
         SendHalfAndHangUp(std::move(reply), response);

@@ -4,10 +4,10 @@
 #include "ads/ads_manager.h"
 #include "ads/um_ads_controller.h"
 #include "data/config/config_manager.h"
+#include "data/save/data_controller.h"
 #include "engine/time/clock.h"
 #include "platform/preferences.h"
 #include "support/test_device.h"
-#include "data/save/data_controller.h"
 
 namespace lookwell {
 namespace {
@@ -97,7 +97,8 @@ TEST_F(Pacing, AnAdCutsOffTheSoundEffectsOutsideTheDailyChallenge) {
   const auto& audio = dynamic_cast<RecordingAudio&>(*Host::Current().audio);
   auto& run = GameObject::Create("run").Add<DataController>();
   using Mode = DataController::GameModeType;
-  for (const auto& [mode, stops] : {std::pair(Mode::Daily, 0), {Mode::Normal, 1}, {Mode::NewZoomItBonus, 2}}) {
+  for (const auto& [mode, stops] :
+       {std::pair(Mode::Daily, 0), {Mode::Normal, 1}, {Mode::NewZoomItBonus, 2}}) {
     run.GameMode = mode;
     EXPECT_EQ(Request(Always, 1), "+");
     EXPECT_EQ(audio.effectStops, stops);

@@ -2,8 +2,8 @@
 
 #include <gmock/gmock.h>
 
-#include <thread>
 #include <climits>
+#include <thread>
 
 #include "support/full_disk.h"
 #include "support/temporary_folder.h"

@@ -17,7 +17,8 @@ const char* TypeName(AppLovinProvider::AdType type) {
 }
 
 // Each report has a table of its own, since two may be made at once.
-void SetAppsflyerAdditionalParameters(AdRevenue& report, const AdInfo& adInfo, AppLovinProvider::AdType type) {
+void SetAppsflyerAdditionalParameters(AdRevenue& report, const AdInfo& adInfo,
+                                      AppLovinProvider::AdType type) {
   report.additionalParameters = {{"InfoAboutAd", adInfo.ToString()}, {"Type", TypeName(type)}};
 }
 
@@ -25,32 +26,46 @@ void SetAppsflyerAdditionalParameters(AdRevenue& report, const AdInfo& adInfo, A
 
 void Listener::Init() {
   MediationSdk& sdk = Platform::Get<MediationSdk>();
-  sdk.interstitial.Loaded.Subscribe(*this, std::bind_front(&Listener::onInterstitialLoadedEvent, this));
-  sdk.interstitial.LoadFailed.Subscribe(*this, std::bind_front(&Listener::OnInterstitialFailedEvent, this));
-  sdk.interstitial.Clicked.Subscribe(*this, std::bind_front(&Listener::OnInterstitialClicked, this));
-  sdk.interstitial.Displayed.Subscribe(*this, std::bind_front(&Listener::OnInterstitialShown, this));
+  sdk.interstitial.Loaded.Subscribe(*this,
+                                    std::bind_front(&Listener::onInterstitialLoadedEvent, this));
+  sdk.interstitial.LoadFailed.Subscribe(
+      *this, std::bind_front(&Listener::OnInterstitialFailedEvent, this));
+  sdk.interstitial.Clicked.Subscribe(*this,
+                                     std::bind_front(&Listener::OnInterstitialClicked, this));
+  sdk.interstitial.Displayed.Subscribe(*this,
+                                       std::bind_front(&Listener::OnInterstitialShown, this));
   sdk.interstitial.Hidden.Subscribe(*this, std::bind_front(&Listener::OnInterstitialClosed, this));
-  sdk.interstitial.DisplayFailed.Subscribe(*this, std::bind_front(&Listener::OnInterstitialFailedToShow, this));
-  sdk.interstitial.RevenuePaid.Subscribe(*this, std::bind_front(&Listener::OnInterstitialRevenuePaidEvent, this));
+  sdk.interstitial.DisplayFailed.Subscribe(
+      *this, std::bind_front(&Listener::OnInterstitialFailedToShow, this));
+  sdk.interstitial.RevenuePaid.Subscribe(
+      *this, std::bind_front(&Listener::OnInterstitialRevenuePaidEvent, this));
 
   sdk.rewarded.Loaded.Subscribe(*this, std::bind_front(&Listener::OnRewardedAdLoadedEvent, this));
-  sdk.rewarded.LoadFailed.Subscribe(*this, std::bind_front(&Listener::OnRewardedAdFailedEvent, this));
-  sdk.rewarded.DisplayFailed.Subscribe(*this, std::bind_front(&Listener::OnRewardedAdFailedToDisplayEvent, this));
-  sdk.rewarded.Displayed.Subscribe(*this, std::bind_front(&Listener::OnRewardedAdDisplayedEvent, this));
+  sdk.rewarded.LoadFailed.Subscribe(*this,
+                                    std::bind_front(&Listener::OnRewardedAdFailedEvent, this));
+  sdk.rewarded.DisplayFailed.Subscribe(
+      *this, std::bind_front(&Listener::OnRewardedAdFailedToDisplayEvent, this));
+  sdk.rewarded.Displayed.Subscribe(*this,
+                                   std::bind_front(&Listener::OnRewardedAdDisplayedEvent, this));
   sdk.rewarded.Hidden.Subscribe(*this, std::bind_front(&Listener::OnRewardedAdHiddenEvent, this));
-  sdk.rewarded.ReceivedReward.Subscribe(*this, std::bind_front(&Listener::OnRewardedAdReceivedRewardEvent, this));
-  sdk.rewarded.RevenuePaid.Subscribe(*this, std::bind_front(&Listener::OnRewardRevenuePaidEvent, this));
+  sdk.rewarded.ReceivedReward.Subscribe(
+      *this, std::bind_front(&Listener::OnRewardedAdReceivedRewardEvent, this));
+  sdk.rewarded.RevenuePaid.Subscribe(*this,
+                                     std::bind_front(&Listener::OnRewardRevenuePaidEvent, this));
 
   sdk.banner.Loaded.Subscribe(*this, std::bind_front(&Listener::OnBannerAdLoadedEvent, this));
-  sdk.banner.LoadFailed.Subscribe(*this, std::bind_front(&Listener::OnBannerAdLoadFailedEvent, this));
+  sdk.banner.LoadFailed.Subscribe(*this,
+                                  std::bind_front(&Listener::OnBannerAdLoadFailedEvent, this));
   sdk.banner.Clicked.Subscribe(*this, std::bind_front(&Listener::OnBannerAdClickedEvent, this));
   sdk.banner.Expanded.Subscribe(*this, std::bind_front(&Listener::OnBannerAdExpandedEvent, this));
   sdk.banner.Collapsed.Subscribe(*this, std::bind_front(&Listener::OnBannerAdCollapsedEvent, this));
-  sdk.banner.RevenuePaid.Subscribe(*this, std::bind_front(&Listener::OnBannerRevenuePaidEvent, this));
+  sdk.banner.RevenuePaid.Subscribe(*this,
+                                   std::bind_front(&Listener::OnBannerRevenuePaidEvent, this));
 }
 
 void Listener::Log(const char* callbackName, const std::string& adUnitId) {
-  lookwell::Log::Info("[Applovin Provider] {}\n{}\n{}\n", callbackName, adUnitId, Clock::Now().ToString());
+  lookwell::Log::Info("[Applovin Provider] {}\n{}\n{}\n", callbackName, adUnitId,
+                      Clock::Now().ToString());
 }
 
 void Listener::Log(const char* callbackName, const std::string& adUnitId, int errorCode) {

@@ -102,10 +102,12 @@ void AppLovinProvider::LoadRewardedVideo() {
   CreateRequestToAmazonReward();
 }
 
-void AppLovinProvider::RequestBid(const BidRequest& request, BidHandler onSuccess, BidHandler onError) {
+void AppLovinProvider::RequestBid(const BidRequest& request, BidHandler onSuccess,
+                                  BidHandler onError) {
   Platform::Get<PreBiddingSdk>().RequestBid(request, Guard([=, this](const BidAnswer& answer) {
-    DeliverBid(answer, answer.succeeded ? onSuccess : onError);
-  }));
+                                              DeliverBid(answer,
+                                                         answer.succeeded ? onSuccess : onError);
+                                            }));
 }
 
 Task<> AppLovinProvider::DeliverBid(BidAnswer answer, BidHandler handler) {
@@ -114,7 +116,8 @@ Task<> AppLovinProvider::DeliverBid(BidAnswer answer, BidHandler handler) {
 }
 
 void AppLovinProvider::CreateRequestToAmazonInter() {
-  RequestBid({BidRequest::Kind::Interstitial, Ids().amazonInterstitialSlotId}, &AppLovinProvider::APS_ResponseOnSuccessInter, &AppLovinProvider::OnFailedWithError);
+  RequestBid({BidRequest::Kind::Interstitial, Ids().amazonInterstitialSlotId},
+             &AppLovinProvider::APS_ResponseOnSuccessInter, &AppLovinProvider::OnFailedWithError);
 }
 
 void AppLovinProvider::APS_ResponseOnSuccessInter(const BidAnswer& response) {
@@ -127,10 +130,14 @@ void AppLovinProvider::OnFailedWithError(const BidAnswer& error) {
   LoadInterstitialFromMax();
 }
 
-void AppLovinProvider::LoadInterstitialFromMax() { Mediation().Load(FullScreenFormat::Interstitial, InterstitialAdUnitId); }
+void AppLovinProvider::LoadInterstitialFromMax() {
+  Mediation().Load(FullScreenFormat::Interstitial, InterstitialAdUnitId);
+}
 
 void AppLovinProvider::CreateRequestToAmazonReward() {
-  RequestBid({BidRequest::Kind::Video, Ids().amazonRewardedVideoSlotId, kVideoWidth, kVideoHeight}, &AppLovinProvider::APS_ResponseOnSuccessReward, &AppLovinProvider::APS_OnFailedWithErrorReward);
+  RequestBid({BidRequest::Kind::Video, Ids().amazonRewardedVideoSlotId, kVideoWidth, kVideoHeight},
+             &AppLovinProvider::APS_ResponseOnSuccessReward,
+             &AppLovinProvider::APS_OnFailedWithErrorReward);
 }
 
 void AppLovinProvider::APS_ResponseOnSuccessReward(const BidAnswer& response) {
@@ -143,10 +150,14 @@ void AppLovinProvider::APS_OnFailedWithErrorReward(const BidAnswer& error) {
   LoadRewardedAdMax();
 }
 
-void AppLovinProvider::LoadRewardedAdMax() { Mediation().Load(FullScreenFormat::Rewarded, RewardedAdUnitId); }
+void AppLovinProvider::LoadRewardedAdMax() {
+  Mediation().Load(FullScreenFormat::Rewarded, RewardedAdUnitId);
+}
 
 void AppLovinProvider::CreateRequestToAmazonBanner() {
-  RequestBid({BidRequest::Kind::Banner, Ids().amazonBannerSlotId, Width, Height}, &AppLovinProvider::APS_ResponseOnSuccessBanner, &AppLovinProvider::APS_OnFailedWithErrorBanner);
+  RequestBid({BidRequest::Kind::Banner, Ids().amazonBannerSlotId, Width, Height},
+             &AppLovinProvider::APS_ResponseOnSuccessBanner,
+             &AppLovinProvider::APS_OnFailedWithErrorBanner);
 }
 
 void AppLovinProvider::APS_ResponseOnSuccessBanner(const BidAnswer& response) {

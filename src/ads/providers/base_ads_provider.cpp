@@ -5,25 +5,30 @@
 namespace lookwell {
 
 template <class... Args>
-void BaseAdsProvider::Link(const Lifetime& link, Event<Args...>& callback, void (BaseAdsProvider::*handler)(Args...)) {
+void BaseAdsProvider::Link(const Lifetime& link, Event<Args...>& callback,
+                           void (BaseAdsProvider::*handler)(Args...)) {
   callback.Subscribe(link, std::bind_front(handler, this));
 }
 
 void BaseAdsProvider::InitInterstitial() {
   IInterstitialCallbackListener& listener = *InterstitialCallbackListener;
   Link(interstitialLink, listener.InterstitialLoaded, &BaseAdsProvider::OnInterstitialLoaded);
-  Link(interstitialLink, listener.InterstitialFailedToLoad, &BaseAdsProvider::OnInterstitialLoadFail);
+  Link(interstitialLink, listener.InterstitialFailedToLoad,
+       &BaseAdsProvider::OnInterstitialLoadFail);
   Link(interstitialLink, listener.InterstitialShown, &BaseAdsProvider::OnInterstitialShowed);
   Link(interstitialLink, listener.InterstitialClosed, &BaseAdsProvider::OnInterstitialClosed);
   Link(interstitialLink, listener.InterstitialClicked, &BaseAdsProvider::OnInterstitialClick);
-  Link(interstitialLink, listener.InterstitialFailedToShow, &BaseAdsProvider::OnInterstitialFailedToShow);
+  Link(interstitialLink, listener.InterstitialFailedToShow,
+       &BaseAdsProvider::OnInterstitialFailedToShow);
 }
 
 void BaseAdsProvider::InitRewardedVideo() {
   IRewardedCallbackListener& listener = *RewardedCallbackListener;
   Link(rewardedLink, listener.RewardedVideoLoaded, &BaseAdsProvider::OnVideoRewardedVideoLoaded);
-  Link(rewardedLink, listener.RewardedVideoFailedToLoad, &BaseAdsProvider::OnVideoRewardedLoadingFailed);
-  Link(rewardedLink, listener.RewardedAdFailedToDisplayEvent, &BaseAdsProvider::OnVideoRewardedShowFailed);
+  Link(rewardedLink, listener.RewardedVideoFailedToLoad,
+       &BaseAdsProvider::OnVideoRewardedLoadingFailed);
+  Link(rewardedLink, listener.RewardedAdFailedToDisplayEvent,
+       &BaseAdsProvider::OnVideoRewardedShowFailed);
   Link(rewardedLink, listener.RewardedVideoShown, &BaseAdsProvider::OnVideoRewardedVideoShown);
   Link(rewardedLink, listener.RewardedVideoClosed, &BaseAdsProvider::OnVideoRewardedVideoClosed);
   Link(rewardedLink, listener.RewardedVideoReward, &BaseAdsProvider::OnVideoRewardedVideoRewarded);

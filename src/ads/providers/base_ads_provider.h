@@ -63,7 +63,8 @@ class BaseAdsProvider : public IBannerProvider,
 
  private:
   template <class... Args>
-  void Link(const Lifetime& link, Event<Args...>& callback, void (BaseAdsProvider::*handler)(Args...));
+  void Link(const Lifetime& link, Event<Args...>& callback,
+            void (BaseAdsProvider::*handler)(Args...));
   void Post(const Event<>& event) const;
   void Post(const Event<const std::string&>& event, const std::string& error) const;
 

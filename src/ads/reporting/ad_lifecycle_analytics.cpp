@@ -100,17 +100,11 @@ void RewardedAnalytics::RewardedLoadingFailed(const std::string&) {
   State().rewarded.ReportLoadEnd("Ads_Rewarded_Loading_Failed");
 }
 
-void RewardedAnalytics::RewardedShown() {
-  AnalyticsEvents::CustomEvent("Ads_Rewarded_Showed");
-}
+void RewardedAnalytics::RewardedShown() { AnalyticsEvents::CustomEvent("Ads_Rewarded_Showed"); }
 
-void RewardedAnalytics::RewardedReward() {
-  AnalyticsEvents::CustomEvent("Ads_Rewarded_Reward");
-}
+void RewardedAnalytics::RewardedReward() { AnalyticsEvents::CustomEvent("Ads_Rewarded_Reward"); }
 
-void RewardedAnalytics::RewardedHidden() {
-  AnalyticsEvents::CustomEvent("Ads_Rewarded_Closed");
-}
+void RewardedAnalytics::RewardedHidden() { AnalyticsEvents::CustomEvent("Ads_Rewarded_Closed"); }
 
 void BannerAnalytics::Init() { AdsController::WhenInited(Lifetime::Process(), Subscribe); }
 
@@ -122,8 +116,6 @@ void BannerAnalytics::Subscribe() {
 
 void BannerAnalytics::UnSubscribe() { State().banner.Renew(); }
 
-void BannerAnalytics::BannerShown() {
-  AnalyticsEvents::CustomEvent("Ads_Banner_Showed");
-}
+void BannerAnalytics::BannerShown() { AnalyticsEvents::CustomEvent("Ads_Banner_Showed"); }
 
 }  // namespace lookwell

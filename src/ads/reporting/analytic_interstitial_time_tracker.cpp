@@ -15,8 +15,7 @@ void AnalyticInterstitialTimeTracker::OnCreate() { Object().KeepAcrossScenes(); 
 void AnalyticInterstitialTimeTracker::OnStart() {
   auto* sdk = Platform::Find<MediationSdk>();
   if (!sdk) return;
-  AppLovinProvider::BeforeDisplayInterstitial().Subscribe(
-      *this, [this] { StartTimer(); });
+  AppLovinProvider::BeforeDisplayInterstitial().Subscribe(*this, [this] { StartTimer(); });
   sdk->interstitial.Hidden.Subscribe(*this, [this](const std::string&, const AdInfo& adInfo) {
     InterstitialOnHiddenEvent(adInfo);
   });

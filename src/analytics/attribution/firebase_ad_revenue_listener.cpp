@@ -14,7 +14,8 @@ void FirebaseAdRevenueListener::Initialization() {
     callbacks.RevenuePaid.Subscribe(listening, std::bind_front(handler, this));
   };
   listen(sdk->interstitial, &FirebaseAdRevenueListener::Interstitial_OnAdRevenuePaidEvent);
-  listen(sdk->rewardedInterstitial, &FirebaseAdRevenueListener::RewardedInterstitial_OnAdRevenuePaidEvent);
+  listen(sdk->rewardedInterstitial,
+         &FirebaseAdRevenueListener::RewardedInterstitial_OnAdRevenuePaidEvent);
   listen(sdk->rewarded, &FirebaseAdRevenueListener::Rewarded_OnAdRevenuePaidEvent);
   listen(sdk->banner, &FirebaseAdRevenueListener::Banner_OnAdRevenuePaidEvent);
 }

@@ -21,17 +21,17 @@ class FirebaseAdRevenueListener final : public IContainerMember, public Lifetime
 
  private:
   void Interstitial_OnAdRevenuePaidEvent(const std::string&, const AdInfo& adInfo) {
- SendEvent(adInfo, "interstitial");
-}
+    SendEvent(adInfo, "interstitial");
+  }
   void RewardedInterstitial_OnAdRevenuePaidEvent(const std::string&, const AdInfo& adInfo) {
- SendEvent(adInfo, "rewarded_interstitial");
-}
+    SendEvent(adInfo, "rewarded_interstitial");
+  }
   void Rewarded_OnAdRevenuePaidEvent(const std::string&, const AdInfo& adInfo) {
- SendEvent(adInfo, "rewarded");
-}
+    SendEvent(adInfo, "rewarded");
+  }
   void Banner_OnAdRevenuePaidEvent(const std::string&, const AdInfo& adInfo) {
- SendEvent(adInfo, "banner");
-}
+    SendEvent(adInfo, "banner");
+  }
 
   Lifetime listening;
 };

@@ -2,8 +2,8 @@
 
 #include "engine/core/log.h"
 #include "platform/cloud/cloud_games.h"
-#include "platform/platform.h"
 #include "platform/device.h"
+#include "platform/platform.h"
 
 namespace lookwell {
 

@@ -11,8 +11,6 @@
 namespace lookwell {
 namespace {
 
-
-
 struct FetchState {
   bool isLoaded = false;
   bool hasRemoteValues = false;

@@ -2,7 +2,8 @@
 
 #include <algorithm>
 #include <cctype>
-#include <charconv>
+
+#include "engine/core/parse_integer.h"
 
 namespace lookwell {
 
@@ -16,11 +17,7 @@ std::optional<bool> RemoteConfigValue::AsFlag() const {
 }
 
 std::optional<std::int64_t> RemoteConfigValue::AsInteger() const {
-  if (!text) return std::nullopt;
-  std::int64_t value = 0;
-  const auto [end, error] = std::from_chars(text->data(), text->data() + text->size(), value);
-  if (error != std::errc{} || end != text->data() + text->size()) return std::nullopt;
-  return value;
+  return text ? ParseInteger(*text) : std::nullopt;
 }
 
 }  // namespace lookwell

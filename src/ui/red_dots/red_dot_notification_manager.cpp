@@ -1,8 +1,7 @@
 #include "ui/red_dots/red_dot_notification_manager.h"
 
-#include <charconv>
-
 #include "engine/core/log.h"
+#include "engine/core/parse_integer.h"
 #include "engine/core/process_state.h"
 #include "engine/time/clock.h"
 
@@ -15,11 +14,8 @@ constexpr char kRemovedForGood[] = "destroyed";
 bool IsDue(const RedDot& dot) {
   const std::string value = dot.GetLastTimerValue();
   if (value == kRemovedForGood) return false;
-  std::int64_t clickTicks = 0;
-  const char* end = value.data() + value.size();
-  const auto [stop, error] = std::from_chars(value.data(), end, clickTicks);
-  if (error != std::errc() || stop != end) return true;
-  return Clock::UtcNow().Ticks() - DateTime::kTicksPerDay >= clickTicks;
+  const auto clickTicks = ParseInteger(value);
+  return !clickTicks || Clock::UtcNow().Ticks() - DateTime::kTicksPerDay >= *clickTicks;
 }
 
 }  // namespace
