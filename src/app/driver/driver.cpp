@@ -40,7 +40,7 @@ void Driver::RunFrames(long count) {
   for (; count > 0 && !HasQuit(); --count) {
     if (isRealtime) {
       pacer.AwaitNextFrame(kFramesPerSecond);
-    } else {
+    } else if (waitsForBackgroundWork) {
       BackgroundWork::WaitUntilIdle();
     }
     game.Frame(1.0 / kFramesPerSecond);

@@ -33,6 +33,9 @@ class Driver {
   void Shot(const std::filesystem::path& file);
   const std::vector<std::string>& OpenedLinks() const;
 
+ // Off, game time runs on while a server stalls, and a run no longer repeats exactly.
+  bool waitsForBackgroundWork = true;
+
  private:
   bool isRealtime;
   FramePacer pacer;
