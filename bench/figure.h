@@ -1,0 +1,43 @@
+#pragma once
+
+#include <benchmark/benchmark.h>
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <chrono>
+#include <vector>
+
+namespace lookwell {
+
+template <class Work>
+double Milliseconds(Work&& work) {
+  const auto start = std::chrono::steady_clock::now();
+  work();
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+// Times of a piece of work and of its bare floor, taken in turns so that both meet the same machine.
+class Comparison {
+ public:
+  void Add(double measuredMs, double floorMs) {
+    measured.push_back(measuredMs);
+    floor.push_back(floorMs);
+  }
+
+  void Report(benchmark::State& state, double limitRatio) const {
+    const double ratio = Median(measured) / Median(floor);
+    state.SetLabel(fmt::format("{:.2f} ms / bare {:.2f} ms = {:.2f} (limit {}){}", Median(measured),
+                               Median(floor), ratio, limitRatio, ratio > limitRatio ? " OVER" : ""));
+  }
+
+ private:
+  static double Median(std::vector<double> values) {
+    std::ranges::sort(values);
+    return values.at(values.size() / 2);
+  }
+
+  std::vector<double> measured;
+  std::vector<double> floor;
+};
+
+}  // namespace lookwell

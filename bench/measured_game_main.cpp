@@ -1,0 +1,80 @@
+// The game in a process of its own, for what can only be measured of a whole process. It prints
+// its figures one to a line:
+//   launch DIR   0, as soon as the menu's first frame is shown
+//   idle DIR     the share of a core that the menu takes, with its music playing
+//   levels       the peak memory after 10 levels and after 100
+
+#include <cstdio>
+#include <ctime>
+
+#include "app/game_run.h"
+#include "bench_player.h"
+#include "bench_window.h"
+#include "engine/objects/scenes.h"
+#include "engine/objects/world.h"
+#include "foundation/scene_names.h"
+#include "play/play_controller.h"
+
+namespace lookwell {
+namespace {
+
+void Print(double figure) {
+  std::printf("%f\n", figure);
+  std::fflush(stdout);
+}
+
+void Launch(const char* dataFolder) {
+  GameRun run(BenchPlayer::Returning(dataFolder, 2));
+  for (FramePacer pacer; Scenes::ActiveName() != SceneNames::kMain;) {
+    run.Frame(pacer.AwaitNextFrame(Application::TargetFrameRate()));
+  }
+  Print(0);
+}
+
+Routine MeasureIdling() {
+  constexpr double kSettlingSeconds = 6;
+  constexpr double kIdleSeconds = 10;
+  co_await RealSeconds(kSettlingSeconds);
+  const std::clock_t start = std::clock();
+  co_await RealSeconds(kIdleSeconds);
+  Print(static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC / kIdleSeconds);
+  Application::Quit();
+}
+
+void Idle(const char* dataFolder) {
+  // Mixes the music as for a real device, where the machine has none.
+  SDL_setenv("SDL_AUDIODRIVER", "dummy", /*overwrite=*/0);
+  GameRun run(BenchPlayer::Returning(dataFolder, 2));
+  MeasureIdling().Start(Lifetime::Process());
+  run.Play();
+}
+
+void Levels() {
+  BenchPlayer player(2);
+  player.Tap("ButtonPlay");
+  for (int played = 1; played <= 100; ++played) {
+    player.WaitFor("buttonPause");
+    World::Current().Find<PlayController>()->Skip();
+    player.game.Wait(2.5);
+    if (!player.game.Look().Targets("tryLaterBtn").empty()) player.game.Back();
+    player.Tap("nextButton");
+    if (played == 10 || played == 100) Print(PeakMegabytes());
+  }
+}
+
+}  // namespace
+}  // namespace lookwell
+
+int main(int argc, char** argv) {
+  const std::string_view mode = argc > 1 ? argv[1] : "";
+  if (mode == "launch" && argc == 3) {
+    lookwell::Launch(argv[2]);
+  } else if (mode == "idle" && argc == 3) {
+    lookwell::Idle(argv[2]);
+  } else if (mode == "levels") {
+    lookwell::Levels();
+  } else {
+    std::fputs("Usage: measured_game launch DIR | idle DIR | levels\n", stderr);
+    return 2;
+  }
+}

@@ -1,0 +1,71 @@
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <optional>
+
+#include "figure.h"
+#include "support/temporary_folder.h"
+
+namespace lookwell {
+namespace {
+
+// One of the programs beside this one, and the figures that it prints.
+class Program {
+ public:
+  explicit Program(const std::string& name, const std::string& arguments = "") {
+    const auto path = std::filesystem::read_symlink("/proc/self/exe").parent_path() / name;
+    output.reset(popen(fmt::format("exec '{}' {}", path.string(), arguments).c_str(), "r"));
+  }
+
+  double NextFigure() {
+    double figure = 0;
+    if (!output || std::fscanf(output.get(), "%lf", &figure) != 1) {
+      throw std::runtime_error("A measured program failed");
+    }
+    return figure;
+  }
+
+ private:
+  std::unique_ptr<FILE, int (*)(FILE*)> output{nullptr, pclose};
+};
+
+double TimeToFirstFigure(const std::string& name, const std::string& arguments = "") {
+  std::optional<Program> program;
+  return Milliseconds([&] { program.emplace(name, arguments).NextFigure(); });
+}
+
+void LaunchToTheMenu(benchmark::State& state) {
+  const TemporaryFolder data;
+  Comparison launches;
+  for (auto _ : state) {
+    const double game = TimeToFirstFigure("measured_game", "launch " + data.Path().string());
+    launches.Add(game, TimeToFirstFigure("bare_window"));
+  }
+  launches.Report(state, 2);
+}
+
+void IdleMenu(benchmark::State& state) {
+  const TemporaryFolder data;
+  for (auto _ : state) {
+    const double percent = 100 * Program("measured_game", "idle " + data.Path().string()).NextFigure();
+    state.SetLabel(fmt::format("{:.2f}% of a core (limit 3){}", percent, percent > 3 ? " OVER" : ""));
+  }
+}
+
+void PeakMemory(benchmark::State& state) {
+  for (auto _ : state) {
+    const double bare = Program("bare_window").NextFigure();
+    Program game("measured_game", "levels");
+    const double early = game.NextFigure();
+    const double late = game.NextFigure();
+    state.SetLabel(fmt::format("{:.0f} MB after 10 levels, {:.0f} after 100 / bare {:.0f} = +{:.0f} (limit 100){}",
+                               early, late, bare, late - bare, late - bare > 100 ? " OVER" : ""));
+  }
+}
+
+BENCHMARK(LaunchToTheMenu)->Iterations(11)->Unit(benchmark::kMillisecond);
+BENCHMARK(IdleMenu)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(PeakMemory)->Iterations(1)->Unit(benchmark::kSecond);
+
+}  // namespace
+}  // namespace lookwell
