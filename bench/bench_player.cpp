@@ -40,7 +40,8 @@ Box BenchPlayer::WaitFor(std::string_view target) {
   for (int frame = 0; frame < kPatienceFrames; ++frame) {
     const ScreenContents screen = game.Look();
     if (const auto found = screen.Targets(target); !found.empty()) return found.front().rect;
-    const bool isCovered = !screen.Targets("adClose").empty() || !screen.Targets("dialogOk").empty();
+    const bool isCovered =
+        !screen.Targets("adClose").empty() || !screen.Targets("dialogOk").empty();
     isCovered ? game.Back() : game.RunFrames(1);
   }
   throw std::runtime_error("The game never showed " + std::string(target));

@@ -13,10 +13,12 @@ template <class Work>
 double Milliseconds(Work&& work) {
   const auto start = std::chrono::steady_clock::now();
   work();
-  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+      .count();
 }
 
-// Times of a piece of work and of its bare floor, taken in turns so that both meet the same machine.
+// Times of a piece of work and of its bare floor, taken in turns so that both meet the same
+// machine.
 class Comparison {
  public:
   void Add(double measuredMs, double floorMs) {
@@ -27,7 +29,8 @@ class Comparison {
   void Report(benchmark::State& state, double limitRatio) const {
     const double ratio = Median(measured) / Median(floor);
     state.SetLabel(fmt::format("{:.2f} ms / bare {:.2f} ms = {:.2f} (limit {}){}", Median(measured),
-                               Median(floor), ratio, limitRatio, ratio > limitRatio ? " OVER" : ""));
+                               Median(floor), ratio, limitRatio,
+                               ratio > limitRatio ? " OVER" : ""));
   }
 
  private:

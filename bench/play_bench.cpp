@@ -123,10 +123,10 @@ void OpeningALevelFromDisk(benchmark::State& state) {
       do player.game.RunFrames(1);
       while (!Play() || Play()->ItemControllers().empty());
     });
-    openings.Add(opening, Milliseconds([&] {
-                   SDL_FreeSurface(
-                       IMG_Load_RW(SDL_RWFromConstMem(background.data(), background.size()), 1));
-                 }));
+    openings.Add(
+        opening, Milliseconds([&] {
+          SDL_FreeSurface(IMG_Load_RW(SDL_RWFromConstMem(background.data(), background.size()), 1));
+        }));
     player.game.Wait(1);
   }
   openings.Report(state, 3);

@@ -47,8 +47,10 @@ void LaunchToTheMenu(benchmark::State& state) {
 void IdleMenu(benchmark::State& state) {
   const TemporaryFolder data;
   for (auto _ : state) {
-    const double percent = 100 * Program("measured_game", "idle " + data.Path().string()).NextFigure();
-    state.SetLabel(fmt::format("{:.2f}% of a core (limit 3){}", percent, percent > 3 ? " OVER" : ""));
+    const double percent =
+        100 * Program("measured_game", "idle " + data.Path().string()).NextFigure();
+    state.SetLabel(
+        fmt::format("{:.2f}% of a core (limit 3){}", percent, percent > 3 ? " OVER" : ""));
   }
 }
 
@@ -58,8 +60,9 @@ void PeakMemory(benchmark::State& state) {
     Program game("measured_game", "levels");
     const double early = game.NextFigure();
     const double late = game.NextFigure();
-    state.SetLabel(fmt::format("{:.0f} MB after 10 levels, {:.0f} after 100 / bare {:.0f} = +{:.0f} (limit 100){}",
-                               early, late, bare, late - bare, late - bare > 100 ? " OVER" : ""));
+    state.SetLabel(fmt::format(
+        "{:.0f} MB after 10 levels, {:.0f} after 100 / bare {:.0f} = +{:.0f} (limit 100){}", early,
+        late, bare, late - bare, late - bare > 100 ? " OVER" : ""));
   }
 }
 

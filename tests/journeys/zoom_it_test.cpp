@@ -11,16 +11,9 @@
 namespace lookwell {
 namespace {
 
-// The switch is on in the cached configuration, and no fetch succeeds to turn it off.
 class ZoomIt : public BonusJourney {
  protected:
-  ZoomIt() {
-    Files::Write(dataFolder / "Configs/firebaseConfig.json", R"({"NewBonusLvlLogic": true})");
-    options.beforeBoot = [] {
-      Platform::Get<services::LocalServices>().SetFault(services::Service::RemoteConfig,
-                                                        services::Fault::Down);
-    };
-  }
+  ZoomIt() { SwitchToZoomIt(); }
 
   static Action Saved(std::vector<bool> flags) {
     return [flags] { DataController::Data().SetSavedZoomItLevels({{{Month{2026, 2}, flags}}}); };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "bonus/classic/bonus_level_game_controller.h"
+#include "platform/files.h"
 #include "support/daily_journey.h"
 
 namespace lookwell {
@@ -8,6 +9,15 @@ namespace lookwell {
 // A journey of a player who has finished every day of last month, February 2026.
 class BonusJourney : public DailyJourney {
  protected:
+  // Before the start. The switch is on in the cached configuration, and no fetch turns it off.
+  void SwitchToZoomIt() {
+    Files::Write(dataFolder / "Configs/firebaseConfig.json", R"({"NewBonusLvlLogic": true})");
+    options.beforeBoot = [] {
+      Platform::Get<services::LocalServices>().SetFault(services::Service::RemoteConfig,
+                                                        services::Fault::Down);
+    };
+  }
+
   void StartWithFebruaryFinished(Action history = {}) {
     StartInCalendar([history] {
       FinishMonth(2026, 2);

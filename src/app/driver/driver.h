@@ -33,7 +33,7 @@ class Driver {
   void Shot(const std::filesystem::path& file);
   const std::vector<std::string>& OpenedLinks() const;
 
- // Off, game time runs on while a server stalls, and a run no longer repeats exactly.
+  // Off, game time runs on while a server stalls, and a run no longer repeats exactly.
   bool waitsForBackgroundWork = true;
 
  private:

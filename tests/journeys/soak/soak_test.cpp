@@ -10,11 +10,11 @@
 
 #include "daily/daily_challenge_manager.h"
 #include "data/config/config_manager.h"
-#include "engine/objects/scenes.h"
+#include "engine/objects/world.h"
 #include "engine/time/time.h"
 #include "foundation/scene_names.h"
 #include "journeys/soak/random_player.h"
-#include "platform/files.h"
+#include "play/play_controller.h"
 #include "support/bonus_journey.h"
 #include "support/full_disk.h"
 
@@ -37,7 +37,7 @@ struct Achievements {
     Achievements now{.level = DataController::Data().LevelNumber()};
     auto& daily = DailyChallengeData::Current();
     for (DateTime day(2026, 1, 1); day.Month() < 4; day = day.AddDays(1)) {
-      now.stages += daily.GetDailyLevel(day).InfoModel.CompletedStages;
+      now.stages += daily.GetDailyLevel(day).CompletedStages;
     }
     now.bestBonus = daily.GetBonusLevel(2026, 2).MaxFoundDifferences;
     return now;
@@ -98,8 +98,9 @@ class Soak : public BonusJourney {
 
   // Takes the most direct way out that each screen offers, and the back key where there is none.
   void ReachTheMenu() {
-    constexpr const char* kWaysOut[] = {"dialogOk", "adClose",     "AcceptBtn",  "saveBtn",
-                                        "homeBtn",  "_buttonHome", "buttonHome", "homeButton"};
+    constexpr const char* kWaysOut[] = {"dialogOk",   "adClose",    "AcceptBtn",
+                                        "saveBtn",    "homeBtn",    "_buttonHome",
+                                        "buttonHome", "homeButton", "Home"};
     const auto isInMenu = [&] { return Look().scene == SceneNames::kMain && CanTap("ButtonPlay"); };
     for (int step = 0; step < 40; ++step) {
       Wait(1);
@@ -195,9 +196,11 @@ TEST_F(Soak, AGameKilledAtAnyMomentKeepsWhatItHadReached) {
     if (child == 0) {
       // Any button but the way home, so that it gets on.
       Start();
-      for (const auto isWayHome = [](const auto& target) {
-             return target.name.find("ome") != std::string::npos || target.name == "buttonYes";
-           };;) {
+      for (const auto isWayHome =
+               [](const auto& target) {
+                 return target.name.find("ome") != std::string::npos || target.name == "buttonYes";
+               };
+           ;) {
         const auto targets = Look().targets;
         const auto items = Look().Targets("HiddenItemView");
         const auto& choice = items.empty() ? targets : items;
