@@ -109,6 +109,15 @@ TEST_F(ZoomIt, TheSkipButtonOfADevelopmentBuildFinishesThePictureButSetsNoRecord
   EXPECT_EQ(Progress().GetBonusLevel(2026, 2).MaxFoundDifferences, 0);
 }
 
+TEST_F(ZoomIt, WithTheStoreDownHomeLeadsBackToTheMenu) {
+  StartWithFebruaryFinished();
+  Platform::Get<services::LocalServices>().SetFault(services::Service::ObjectStore,
+                                                    services::Fault::Down);
+  ChooseFebruary();
+  Tap("Home");
+  WaitForTarget("ButtonPlay");
+}
+
 TEST_F(ZoomIt, ASuccessfulFetchBringsBackTheClassicLevel) {
   options.beforeBoot = {};
   PlayFebruary();

@@ -110,8 +110,7 @@ BonusLevelLaunchScreen& BuildLaunchScreen(GameObject& root) {
 void BuildBonusLevelScene(GameObject& root) {
   auto& manager = root.Add<BonusLevelScreenManager>();
   BuildLevelScene(manager);
-  manager.LoadingScreen = AddScreen<BonusLevelLoadingScreen>(root, "LoadingScreen");
-  manager.LoadingScreen->_errorPopup = BuildErrorPopup;
+  manager.LoadingScreen = AddLoadingScreen<BonusLevelLoadingScreen>(root);
   BonusGameController& controller = BuildGameScreen(manager);
   controller.bonusLevelLaunchScreen = manager.LaunchScreen = BuildLaunchScreen(root);
   manager.BonusLoosePopupScreen = BuildBonusLooseScreen(root);

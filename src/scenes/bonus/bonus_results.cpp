@@ -18,7 +18,7 @@ class BannerStarter : public Component {
 
 // It says where it leads, which is not to another level.
 kit::ButtonLook NextLook() {
-  return {.tone = theme::kPurple, .icon = "medal", .key = Keys::texts_bonuslevels};
+  return {.tone = theme::kPurple, .icon = "gift", .key = Keys::texts_bonuslevels};
 }
 
 }  // namespace

@@ -33,7 +33,10 @@ ZoomItLevelGameController& BuildGameScreen(ZoomItScreenManager& manager) {
                       .zoomMax = 3,
                       .spotlightScale = 6};
   const PlayScreenParts parts = BuildPlayScreen(screen.Object(), screen, controller, look);
-  parts.caption.SetText(CalendarView::GetMonthName(ZoomItLevelManager::SelectedBonusLevel().Month));
+  ZoomItLevelGameController::Inited().Subscribe(
+      parts.caption, [&caption = parts.caption](PlayController&) {
+        caption.SetText(CalendarView::GetMonthName(ZoomItLevelManager::SelectedBonusLevel().Month));
+      });
 
   // It names the last daily level, which matters to analytics and not to the player.
   controller.dayText = parts.topBar.AddChild("dayText").Add<Text>();
@@ -47,8 +50,7 @@ ZoomItLevelGameController& BuildGameScreen(ZoomItScreenManager& manager) {
 void BuildZoomItScene(GameObject& root) {
   auto& manager = root.Add<ZoomItScreenManager>();
   BuildLevelScene(manager);
-  manager.LoadingScreen = AddScreen<ZoomItLevelLoadingScreen>(root, "LoadingScreen");
-  manager.LoadingScreen->_errorPopup = BuildErrorPopup;
+  manager.LoadingScreen = AddLoadingScreen<ZoomItLevelLoadingScreen>(root);
   ZoomItLevelGameController& controller = BuildGameScreen(manager);
   manager.BonusWinPopupScreen = BuildBonusWinScreen(root);
   BuildLevelPopups(root, controller);

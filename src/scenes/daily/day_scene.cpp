@@ -88,8 +88,7 @@ DailyMonthCompleteScreen& BuildMonthScreen(GameObject& root) {
 void BuildDayScene(GameObject& root) {
   auto& manager = root.Add<DailyLevelScreenManager>();
   BuildLevelScene(manager);
-  manager.LoadingScreen = AddScreen<DailyLevelLoadingScreen>(root, "LoadingScreen");
-  manager.LoadingScreen->_errorPopup = BuildErrorPopup;
+  manager.LoadingScreen = AddLoadingScreen<DailyLevelLoadingScreen>(root);
   DailyGameController& controller = BuildGameScreen(manager);
   manager.DailyLoosePopupScreen = BuildLooseScreen(root);
   manager.DailyWinPopupScreen = BuildWinScreen(root);

@@ -27,6 +27,14 @@ View& AddScreen(GameObject& root, std::string name) {
 // The template of a loading screen's error popup.
 ErrorPopup& BuildErrorPopup(GameObject& parent);
 
+// It has nothing to show of its own: the curtain is in front of it.
+template <class View>
+View& AddLoadingScreen(GameObject& root) {
+  View& screen = AddScreen<View>(root, "LoadingScreen");
+  screen._errorPopup = BuildErrorPopup;
+  return screen;
+}
+
 // The popup manager with the pause, miss-click and last-level popups. Call it after the screens,
 // which they lie over.
 PopupManager& BuildLevelPopups(GameObject& root, PlayController& controller);

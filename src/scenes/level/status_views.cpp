@@ -1,5 +1,6 @@
 #include "scenes/level/status_views.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/widgets/animator.h"
@@ -28,6 +29,11 @@ ProgressBarView& BuildProgressBar(GameObject& parent, const kit::Maker<ProgressB
   GameObject& object = bar.track.Object();
   // Dark enough for the white counter that lies over it.
   bar.fill.SetColor(theme::kGreen.face);
+  // A sliver at its full height would stick out of the track's round end.
+  bar.fill.Object().Add<Animator>([](GameObject& fill, float) {
+    const Vec2 size = fill.Rect().Size();
+    fill.Rect().SetScale({1, std::min(1.f, 0.2f + size.x / size.y)});
+  });
   ProgressBarView& view = make(object);
   view.fillImage = bar.fill;
   view.counter = kit::Shadowed(kit::Label(object, "counter", "", theme::kBodySize, theme::kWhite));

@@ -94,8 +94,7 @@ CrossDailyPromoPopup& BuildDailyPromoPopup(GameObject& parent) {
 void BuildNormalLevelScene(GameObject& root) {
   auto& manager = root.Add<NormalLevelScreenManager>();
   BuildLevelScene(manager);
-  manager.LoadingScreen = AddScreen<NormalLevelLoadingScreen>(root, "LoadingScreen");
-  manager.LoadingScreen->_errorPopup = BuildErrorPopup;
+  manager.LoadingScreen = AddLoadingScreen<NormalLevelLoadingScreen>(root);
   GameController& controller = BuildGameScreen(manager);
   manager.LoosePopupScreen = BuildLooseScreen(root);
   manager.WinPopupScreen = BuildWinScreen(root);
