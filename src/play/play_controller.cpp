@@ -1,6 +1,7 @@
 #include "play/play_controller.h"
 
 #include <algorithm>
+#include <glm/common.hpp>
 #include <utility>
 
 #include "ads/ads_controller.h"
@@ -36,6 +37,8 @@ namespace lookwell {
 namespace {
 
 constexpr float kHintMoveSeconds = 0.25f;
+// From the middle of a hinted item to the edge of the view, in sizes of the item.
+constexpr float kHintMarginItems = 1.2f;
 constexpr float kWinDimSeconds = 0.3f;
 constexpr float kWinDimAlpha = 0.6f;
 constexpr float kWinEffectSeconds = 2.2f;
@@ -266,12 +269,23 @@ void PlayController::GoToHintedItem() {
 }
 
 Tween PlayController::MoveToShowedItem(const HiddenItemController& item) {
-  const Vec2 end =
-      item.ItemView().Rect().AnchoredPosition() / levelView->ItemsContainer().Rect().Size() + 0.5f;
-  return Tween::To(
-      *this, [this] { return _scalableScroll->NormalizedPosition(); },
-      [this](Vec2 position) { _scalableScroll->SetNormalizedPosition(position); }, end,
-      kHintMoveSeconds);
+  // The end is worked out at every step, since the picture may be zooming meanwhile.
+  const auto step = [this, &item, start = std::optional<Vec2>()](float t) mutable {
+    if (!start) start = _scalableScroll->NormalizedPosition();
+    _scalableScroll->SetNormalizedPosition(Lerp(*start, ScrollPositionShowing(item), t));
+  };
+  return Tween::Progress(*this, kHintMoveSeconds, step);
+}
+
+Vec2 PlayController::ScrollPositionShowing(const HiddenItemController& item) const {
+  const RectTransform& place = item.ItemView().Rect();
+  const Vec2 share = place.AnchoredPosition() / levelView->ItemsContainer().Rect().Size() + 0.5f;
+  const Vec2 picture = levelView->Rect().WorldBox().Size();
+  const Vec2 view = _scalableScroll->Rect().WorldBox().Size();
+  // The item lies in the view as it does in the picture, but clear of the edges that would cut it.
+  const Vec2 margin = glm::min(place.WorldBox().Size() * kHintMarginItems, view / 2.f);
+  const Vec2 inView = glm::clamp(share * view, margin, view - margin);
+  return glm::clamp((share * picture - inView) / glm::max(picture - view, 1.f), 0.f, 1.f);
 }
 
 void PlayController::Spotlight(HiddenItemController& item) {

@@ -168,6 +168,7 @@ class PlayController : public Component {
   void OnLevelClick(Vec2 position);
   void OfferHintAfterMiss();
   void GoToHintedItem();
+  Vec2 ScrollPositionShowing(const HiddenItemController& item) const;
 
   PlayEvents& events;
   const PlayRules rules;

@@ -7,7 +7,7 @@
 #include "play/popups/error_popup.h"
 #include "scenes/bonus/bonus_level_scene.h"
 #include "scenes/bonus/zoom_it_scene.h"
-#include "scenes/boot_scene.h"
+#include "scenes/boot/boot_scene.h"
 #include "scenes/common/curtain.h"
 #include "scenes/common/more_games.h"
 #include "scenes/daily/calendar_scene.h"

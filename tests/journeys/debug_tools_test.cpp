@@ -1,19 +1,21 @@
 #include <gmock/gmock.h>
 
+#include <csignal>
+
 #include "data/daily/config.h"
 #include "data/save/data_controller.h"
 #include "localization/texts.h"
 #include "platform/debug/debug_console.h"
 #include "platform/files.h"
 #include "platform/preferences.h"
-#include "support/journey.h"
+#include "support/daily_journey.h"
 
 namespace lookwell {
 namespace {
 
 using testing::HasSubstr;
 
-class DebugTools : public Journey {
+class DebugTools : public DailyJourney {
  protected:
   DebugTools() { options.isDevelopmentBuild = true; }
 
@@ -73,6 +75,33 @@ TEST_F(DebugTools, ThePanelRefusesBadInputAndStoresGoodInput) {
   Restart();
   WaitForText("Level 31");
   EXPECT_EQ(Config::CurrentDate(), DateTime(2026, 2, 14));
+}
+
+TEST_F(DebugTools, TheBackKeyClosesThePanelAndNothingBeneathIt) {
+  StartAtLevel(2);
+  RunAction("Test panel");
+  WaitForTarget("setDateBtn");
+  Back();
+  Wait(0.5);
+  EXPECT_TRUE(CanTap("ButtonPlay"));
+  Back();
+  WaitForTarget("buttonYes");
+}
+
+TEST_F(DebugTools, CompletingTheDailyLevelsFinishesTheMonthOnShow) {
+  StartInCalendar();
+  RunAction("Complete All daily levels");
+  EXPECT_TRUE(Progress().GetDailyLevel(DateTime(2026, 3, 1)).Completed());
+  EXPECT_FALSE(Progress().GetDailyLevel(DateTime(2026, 2, 1)).Completed());
+}
+
+TEST_F(DebugTools, AForcedCrashIsReportedBeforeItEndsTheProcess) {
+  const auto crash = [this] {
+    StartAtLevel(2);
+    RunAction("ForceCrash");
+  };
+  EXPECT_EXIT(crash(), testing::KilledBySignal(SIGABRT), "");
+  EXPECT_THAT(Files::Read(dataFolder / "sdk/crash_reports.jsonl"), HasSubstr("test crash"));
 }
 
 TEST_F(DebugTools, TheConsoleActionsReachTheirServices) {

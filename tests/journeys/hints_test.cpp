@@ -1,11 +1,14 @@
 #include "desktop/stand_ins/ads/house_mediation.h"
 #include "engine/async/scheduler.h"
+#include "engine/objects/world.h"
 #include "platform/ads/mediation_sdk.h"
 #include "platform/preferences.h"
 #include "play/gestures/rect_scaler.h"
 #include "play/gestures/touch_input_controller.h"
 #include "play/hints/hint_bonus_controller.h"
+#include "play/hints/hint_panel.h"
 #include "support/level_journey.h"
+#include "support/reported_events.h"
 #include "support/stand_in.h"
 
 namespace lookwell {
@@ -47,6 +50,20 @@ TEST_F(Hints, ImpatientTapsPayOnceAndLeavingUnderTheSpotlightFreesTheGestures) {
   WaitForTarget("ButtonPlay");
   EXPECT_TRUE(RectScaler::ZoomEnabled());
   EXPECT_TRUE(TouchInputController::DragEnabled());
+}
+
+TEST_F(Hints, TheSpotlightShowsEveryItemWholeAndADragUnderItIsNoMiss) {
+  PlayLevel(2, 15);
+  const Box view = World::Current().Find<RectScaler>()->Rect().WorldBox();
+  for (int hint = 0; hint < 15; ++hint) {
+    Tap("buttonHint");
+    WaitUntil("the spotlight", [] { return !RectScaler::ZoomEnabled(); });
+    const Box item = World::Current().Find<HintItemButton>()->Rect().WorldBox();
+    EXPECT_LT(Length(item.Intersection(view).Size() - item.Size()), 1) << "hint " << hint;
+    Drag(ScreenMiddle(), ScreenMiddle() + Vec2(200, 0));
+    Tap("HintItemButton");
+  }
+  EXPECT_EQ(std::ranges::count(ReportedEvents(), "Game_Item_Missclick"), 0);
 }
 
 TEST_F(Hints, TheThirdMissOffersOneAtMostEveryThreeMinutes) {

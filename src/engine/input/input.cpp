@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <optional>
 #include <set>
 
 #include "engine/core/log.h"
@@ -15,6 +16,8 @@ namespace {
 struct KeyCapture {
   LifetimeToken owner;
   std::function<void(Key)> handler;
+  // None for every key.
+  std::optional<Key> only;
 };
 
 struct InputState {
@@ -66,11 +69,14 @@ bool ApplyKeyDown(Key key) {
   InputState& state = State();
   if (state.pressed.contains(key)) return false;
   std::erase_if(state.captures, [](const KeyCapture& capture) { return !capture.owner.IsAlive(); });
-  if (state.captures.empty()) {
+  const auto capture =
+      std::find_if(state.captures.rbegin(), state.captures.rend(),
+                   [key](const KeyCapture& each) { return each.only.value_or(key) == key; });
+  if (capture == state.captures.rend()) {
     state.pressed.insert(key);
     state.held.insert(key);
   } else {
-    LogExceptions([handler = state.captures.back().handler, key] { handler(key); });
+    LogExceptions([handler = capture->handler, key] { handler(key); });
   }
   return true;
 }
@@ -102,7 +108,11 @@ bool Input::IsKeyHeld(Key key) { return State().held.contains(key); }
 const std::string& Input::TypedText() { return State().typed; }
 
 void Input::CaptureKeys(const Lifetime& owner, std::function<void(Key)> handler) {
-  State().captures.push_back({owner.Token(), std::move(handler)});
+  State().captures.push_back({owner.Token(), std::move(handler), std::nullopt});
+}
+
+void Input::CaptureKey(const Lifetime& owner, Key key, Action handler) {
+  State().captures.push_back({owner.Token(), [handler](Key) { handler(); }, key});
 }
 
 void Input::FingerDown(int fingerId, Vec2 position) {

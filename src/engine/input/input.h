@@ -38,6 +38,8 @@ class Input {
   // For what is modal over the game: until the owner ends, presses go to the newest such handler
   // and the game sees none.
   static void CaptureKeys(const Lifetime& owner, std::function<void(Key)> handler);
+  // The same for one key, while the others go their usual way.
+  static void CaptureKey(const Lifetime& owner, Key key, Action handler);
 
   // From the host. Finger ids are 0 or more.
   static void FingerDown(int fingerId, Vec2 position);

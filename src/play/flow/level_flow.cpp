@@ -17,7 +17,7 @@
 
 namespace lookwell {
 
-void LevelFlow::BeginVisit(LevelScreenManager& sceneRoot) {
+void LevelFlow::ScreenManagerOnLoaded(LevelScreenManager& sceneRoot) {
   root = sceneRoot;
   Wire();
   if (!replayLevel) currentLevel = DataController::Data().LevelNumber();
@@ -26,7 +26,7 @@ void LevelFlow::BeginVisit(LevelScreenManager& sceneRoot) {
   replayLevel = false;
 }
 
-void LevelFlow::EndVisit() {
+void LevelFlow::ScreenManagerOnUnloaded() {
   root = nullptr;
   controller = nullptr;
   visit.Renew();
@@ -41,20 +41,20 @@ void LevelFlow::WireLoading(LoadingEvents& loading) {
 }
 
 void LevelFlow::WirePlay(PlayEvents& play, Event<>& pauseClick) {
-  pauseClick.Subscribe(visit, [this] { controller->PauseGame(true); });
+  pauseClick.Subscribe(visit, [this] { OnPauseClick(); });
   PausePopup::ClickHome().Subscribe(visit, [this] { OnExit(); });
-  PausePopup::ClickContinue().Subscribe(visit, [this] { controller->ContinueGame(); });
-  play.Inited.Subscribe(visit, [this](PlayController& built) { controller = built; });
+  PausePopup::ClickContinue().Subscribe(visit, [this] { OnContinueGame(); });
+  play.Inited.Subscribe(visit, [this](PlayController& built) { GameControllerInit(built); });
   play.TimeOver.Subscribe(visit, [this] { OnTimerOver(); });
   play.AllFound.Subscribe(visit, [this] { AllHiddenFound(); });
   play.OnSkip.Subscribe(visit, [this] { OnWin(); });
-  play.CloseCrossPromo.Subscribe(visit, [this] { root->CrossPromoManager.Hide(); });
+  play.CloseCrossPromo.Subscribe(visit, [this] { GameController_CloseCrossPromo(); });
 }
 
 void LevelFlow::WireMissClickPopup() {
-  MissClickPopup::OnShow().Subscribe(visit, [this] { controller->PauseGame(false); });
-  MissClickPopup::OnUseHint().Subscribe(visit, [this] { controller->UseHint(); });
-  MissClickPopup::OnBtnClose().Subscribe(visit, [this] { controller->RunGame(); });
+  MissClickPopup::OnShow().Subscribe(visit, [this] { MissClickPopup_OnShow(); });
+  MissClickPopup::OnUseHint().Subscribe(visit, [this] { MissClickPopup_OnUseHint(); });
+  MissClickPopup::OnBtnClose().Subscribe(visit, [this] { MissClickPopup_OnBtnClose(); });
 }
 
 void LevelFlow::WireResult(ResultEvents& result) {
@@ -64,6 +64,20 @@ void LevelFlow::WireResult(ResultEvents& result) {
   result.ClickMore.Subscribe(visit, [this] { ShowCrossPromo(); });
   result.ClickGetSeconds.Subscribe(visit, [this] { ClickGetSeconds(); });
 }
+
+void LevelFlow::GameControllerInit(PlayController& built) { controller = built; }
+
+void LevelFlow::GameController_CloseCrossPromo() { root->CrossPromoManager.Hide(); }
+
+void LevelFlow::OnPauseClick() { controller->PauseGame(true); }
+
+void LevelFlow::OnContinueGame() { controller->ContinueGame(); }
+
+void LevelFlow::MissClickPopup_OnShow() { controller->PauseGame(false); }
+
+void LevelFlow::MissClickPopup_OnUseHint() { controller->UseHint(); }
+
+void LevelFlow::MissClickPopup_OnBtnClose() { controller->RunGame(); }
 
 void LevelFlow::LevelLoadingCancelled() { Scenes::Load(SceneNames::kMain); }
 

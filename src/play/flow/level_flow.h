@@ -59,8 +59,8 @@ class LevelFlow {
   // Hides the banner and loads the menu.
   virtual void OnExit();
 
-  void BeginVisit(LevelScreenManager& sceneRoot);
-  void EndVisit();
+  void ScreenManagerOnLoaded(LevelScreenManager& sceneRoot);
+  void ScreenManagerOnUnloaded();
 
   void WireLoading(LoadingEvents& loading);
   // With the pause popup.
@@ -84,6 +84,14 @@ class LevelFlow {
   bool replayLevel = false;
 
  private:
+  void GameControllerInit(PlayController& built);
+  void GameController_CloseCrossPromo();
+  void OnPauseClick();
+  void OnContinueGame();
+  void MissClickPopup_OnShow();
+  void MissClickPopup_OnUseHint();
+  void MissClickPopup_OnBtnClose();
+
   const InterstitialReason replayInterstitial;
 };
 
@@ -93,8 +101,10 @@ class LevelFlowOf : public LevelFlow {
  public:
   // A start hook.
   static void Init() {
-    Root::Loaded().Subscribe(Lifetime::Process(), [](Root& loaded) { Flow().BeginVisit(loaded); });
-    Root::Unloaded().Subscribe(Lifetime::Process(), [](Root&) { Flow().EndVisit(); });
+    Root::Loaded().Subscribe(Lifetime::Process(),
+                             [](Root& loaded) { Flow().ScreenManagerOnLoaded(loaded); });
+    Root::Unloaded().Subscribe(Lifetime::Process(),
+                               [](Root&) { Flow().ScreenManagerOnUnloaded(); });
   }
 
   // Both are empty outside the scene.
@@ -102,6 +112,8 @@ class LevelFlowOf : public LevelFlow {
   static Handle<Controller> gameController() {
     return static_cast<Controller*>(Flow().controller.Get());
   }
+  static void SetScreenManager(Handle<Root> sceneRoot) { Flow().root = sceneRoot.Get(); }
+  static void SetGameController(Handle<Controller> play) { Flow().controller = play.Get(); }
 
   // The saved normal level as the visit began, or the one before it on a replay.
   static int CurrentLevel() { return Flow().currentLevel; }

@@ -122,6 +122,7 @@ void FirstLevelTutorial::CompleteStepTwo() {
 void FirstLevelTutorial::StartStepThree() {
   ShowPointer(secondPointTap);
   AllowTapsOn(&Item(1));
+  _gamePlayController->MoveToShowedItem(Item(1));
   awaited = GameController::ItemFound().Subscribe(
       *this, [this](HiddenItemController&) { CompleteStepThree(); });
   AnalyticsEvents::Tutor_step_3_shown();

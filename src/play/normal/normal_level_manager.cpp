@@ -23,9 +23,8 @@ void NormalLevelManager::Wire() {
   WireMissClickPopup();
   WireResult(LoosePopupScreen::Events());
   WireResult(WinPopupScreen::Events());
-  GameController::ShowRateUs().Subscribe(
-      visit, [this] { NativeUIManager::Instance().ShowRateUsDialog(currentLevel); });
-  CrossDailyPromoPopup::ClickContinue().Subscribe(visit, DailyChallengeEntry::Open);
+  GameController::ShowRateUs().Subscribe(visit, [this] { GameController_ShowRateUs(); });
+  CrossDailyPromoPopup::ClickContinue().Subscribe(visit, CrossDailyPromoPopupScreen_ClickContinue);
   LastLevelPopup::ClickMoreGames().Subscribe(visit, [this] { ShowCrossPromo(); });
 }
 
@@ -71,5 +70,11 @@ void NormalLevelManager::OnReplay() {
   AnalyticsEvents::EventLevelRestart(currentLevel);
   LevelFlow::OnReplay();
 }
+
+void NormalLevelManager::GameController_ShowRateUs() const {
+  NativeUIManager::Instance().ShowRateUsDialog(currentLevel);
+}
+
+void NormalLevelManager::CrossDailyPromoPopupScreen_ClickContinue() { DailyChallengeEntry::Open(); }
 
 }  // namespace lookwell

@@ -22,6 +22,9 @@ class NormalLevelManager
   void OnLoose() override;
   void OnExtraTime() override;
   void OnReplay() override;
+
+  void GameController_ShowRateUs() const;
+  static void CrossDailyPromoPopupScreen_ClickContinue();
 };
 
 }  // namespace lookwell

@@ -1,10 +1,10 @@
 #include "play/popups/miss_click_popup.h"
 
-#include <charconv>
 #include <cstdint>
 
 #include "analytics/analytics_events.h"
 #include "data/config/config_manager.h"
+#include "engine/core/parse_integer.h"
 #include "engine/core/process_state.h"
 #include "engine/time/clock.h"
 #include "engine/time/date_time.h"
@@ -22,13 +22,6 @@ struct OfferEvents {
   Event<> onUseHint;
   Event<> onBtnClose;
 };
-
-std::optional<std::int64_t> ParseTicks(const std::string& text) {
-  std::int64_t ticks = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), ticks);
-  if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-  return ticks;
-}
 
 }  // namespace
 
@@ -50,7 +43,7 @@ std::string MissClickPopup::LastTimerValue() { return Preferences::GetString(kLa
 int MissClickPopup::Timer() {
   const std::int64_t now = Clock::UtcNow().Ticks();
   const std::int64_t interval = ConfigManager::MissClickTimeInter() * DateTime::kTicksPerSecond;
-  const auto last = ParseTicks(LastTimerValue());
+  const auto last = ParseInteger(LastTimerValue());
   if (last && *last > now - interval) return -1;
   Preferences::SetString(kLastOpeningKey, std::to_string(now));
   return last ? 1 : 0;

@@ -31,17 +31,20 @@ void LevelLoader::OnImageLoadedFromAwake(bool loaded) {
 void LevelLoader::StartLoading(int levelIndex) {
   ArmWatchdog();
   ErrorPopup::OnRetryClicked().Subscribe(loading, [this] { RetryDownload(); });
-  ErrorPopup::OnHomeClicked().Subscribe(loading, [this] { events.Cancelled.Raise(); });
-  LoadAbController& content = LoadAbController::Instance();
-  if (levelIndex == DataController::Data().LevelNumber()) content.RemovePreviousLevel();
+  ErrorPopup::OnHomeClicked().Subscribe(loading, [this] { ExitToMainMenu(); });
+  if (levelIndex == DataController::Data().LevelNumber())
+    LoadAbController::Instance().RemovePreviousLevel();
+  OpenLevel(levelIndex);
+}
 
+void LevelLoader::OpenLevel(int levelIndex) {
   events.LoadingStarted.Raise();
   if (auto level = FindBuiltInLevel()) {
     OnLoaded(std::move(level));
   } else {
     DownloadBundle(false);
   }
-  content.PreloadLevels(levelIndex);
+  LoadAbController::Instance().PreloadLevels(levelIndex);
 }
 
 void LevelLoader::ArmWatchdog() {

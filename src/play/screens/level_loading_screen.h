@@ -57,6 +57,7 @@ class LevelLoader {
 
  private:
   void ArmWatchdog();
+  void OpenLevel(int levelIndex);
   void DownloadBundle(bool forceDownload);
   void StartDownload();
   void LoadBundleFromFileSystem();
@@ -64,6 +65,7 @@ class LevelLoader {
   void OnLoaded(std::shared_ptr<const LevelData> level);
   void OnError();
   void RetryDownload();
+  void ExitToMainMenu() { events.Cancelled.Raise(); }
 
   LoadingEvents& events;
   Lifetime loading;

@@ -108,9 +108,7 @@ BonusLevelLaunchScreen& BuildLaunchScreen(GameObject& root) {
 }  // namespace
 
 void BuildBonusLevelScene(GameObject& root) {
-  auto& manager = root.Add<BonusLevelScreenManager>();
-  BuildLevelScene(manager);
-  manager.LoadingScreen = AddLoadingScreen<BonusLevelLoadingScreen>(root);
+  auto& manager = BeginLevelScene<BonusLevelScreenManager, BonusLevelLoadingScreen>(root);
   BonusGameController& controller = BuildGameScreen(manager);
   controller.bonusLevelLaunchScreen = manager.LaunchScreen = BuildLaunchScreen(root);
   manager.BonusLoosePopupScreen = BuildBonusLooseScreen(root);

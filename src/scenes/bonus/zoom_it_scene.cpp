@@ -48,9 +48,7 @@ ZoomItLevelGameController& BuildGameScreen(ZoomItScreenManager& manager) {
 }  // namespace
 
 void BuildZoomItScene(GameObject& root) {
-  auto& manager = root.Add<ZoomItScreenManager>();
-  BuildLevelScene(manager);
-  manager.LoadingScreen = AddLoadingScreen<ZoomItLevelLoadingScreen>(root);
+  auto& manager = BeginLevelScene<ZoomItScreenManager, ZoomItLevelLoadingScreen>(root);
   ZoomItLevelGameController& controller = BuildGameScreen(manager);
   manager.BonusWinPopupScreen = BuildBonusWinScreen(root);
   BuildLevelPopups(root, controller);

@@ -1,5 +1,6 @@
 #include "scenes/boot/test_panel.h"
 
+#include "engine/input/input.h"
 #include "engine/widgets/input_field.h"
 #include "localization/keys.h"
 #include "platform/debug/debug_console.h"
@@ -7,13 +8,22 @@
 #include "scenes/kit/pictures.h"
 #include "scenes/kit/popup_frame.h"
 #include "shell/debug/test_controller.h"
-#include "shell/native_back_button_listener.h"
 
 namespace lookwell {
 namespace {
 
 constexpr float kRowHeight = 132;
 constexpr float kCellWidth = (kit::kPopupContentWidth - 2 * theme::kGap) / 3;
+
+// Takes the back key from the scene beneath for as long as its object shows.
+class ClosedByBackKey : public Component {
+  void OnEnable() override {
+    Input::CaptureKey(shown.emplace(), Key::Escape, [this] { Object().SetActive(false); });
+  }
+  void OnDisable() override { shown.reset(); }
+
+  std::optional<Lifetime> shown;
+};
 
 InputField& BuildField(GameObject& row, std::string name, std::string hintKey, float width) {
   Image& well = kit::Shape(row, std::move(name), theme::kSand, 32, kit::Sized({width, kRowHeight}));
@@ -68,7 +78,7 @@ void BuildTestPanel(GameObject& root) {
 
   const Action close = [&panel] { panel.SetActive(false); };
   kit::CloseButton(frame, "closeTestPanel").button.Clicked.Subscribe(panel, close);
-  panel.Add<NativeBackButtonListener>().SimulatedAction.Subscribe(panel, close);
+  panel.Add<ClosedByBackKey>();
   DebugConsole::RegisterAction("Test panel", panel.Guard([&panel] { panel.SetActive(true); }));
 }
 

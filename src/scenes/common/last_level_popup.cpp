@@ -19,14 +19,13 @@ LastLevelPopup& BuildLastLevelPopup(GameObject& parent) {
 
   auto& popup = frame.root.Add<LastLevelPopup>();
   popup.popupId = PopupManager::ActualPopup::LastLevelPopup;
-  const kit::Spot wide = kit::Sized(kit::kPopupButtonSize);
-  popup.buttonDailyChallenge = kit::MakeButton(
-      frame.content, "buttonDailyChallenge",
-      {.tone = theme::kYellow, .icon = "calendar", .key = Keys::texts_dailychallenge}, wide);
-  popup.buttonMoreGames = kit::MakeButton(
-      frame.content, "buttonMoreGames",
-      {.tone = theme::kBlue, .icon = "gamepad", .key = Keys::crosspromo_label_moreGames}, wide);
-  popup.buttonOk = kit::MakeButton(frame.content, "buttonOk", {.key = Keys::button_ok}, wide);
+  popup.buttonDailyChallenge = kit::WideButton(
+      frame, "buttonDailyChallenge",
+      {.tone = theme::kYellow, .icon = "calendar", .key = Keys::texts_dailychallenge});
+  popup.buttonMoreGames = kit::WideButton(
+      frame, "buttonMoreGames",
+      {.tone = theme::kBlue, .icon = "gamepad", .key = Keys::crosspromo_label_moreGames});
+  popup.buttonOk = kit::WideButton(frame, "buttonOk", {.key = Keys::button_ok});
   return popup;
 }
 

@@ -86,9 +86,7 @@ DailyMonthCompleteScreen& BuildMonthScreen(GameObject& root) {
 }  // namespace
 
 void BuildDayScene(GameObject& root) {
-  auto& manager = root.Add<DailyLevelScreenManager>();
-  BuildLevelScene(manager);
-  manager.LoadingScreen = AddLoadingScreen<DailyLevelLoadingScreen>(root);
+  auto& manager = BeginLevelScene<DailyLevelScreenManager, DailyLevelLoadingScreen>(root);
   DailyGameController& controller = BuildGameScreen(manager);
   manager.DailyLoosePopupScreen = BuildLooseScreen(root);
   manager.DailyWinPopupScreen = BuildWinScreen(root);

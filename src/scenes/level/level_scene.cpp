@@ -26,8 +26,6 @@
 namespace lookwell {
 namespace {
 
-constexpr Vec2 kPictureSize{220};
-
 PausePopup& BuildPausePopup(GameObject& parent) {
   const auto frame = kit::PopupFrame(parent, "PausePopup", {.titleKey = Keys::label_pause});
   auto& popup = frame.root.Add<PausePopup>();
@@ -42,7 +40,7 @@ PausePopup& BuildPausePopup(GameObject& parent) {
 MissClickPopup& BuildMissClickPopup(GameObject& parent) {
   const auto frame =
       kit::PopupFrame(parent, "MissClickPopup", {.titleKey = Keys::misclick_popup_hint_title});
-  kit::Icon(frame.content, "picture", "thinking", kit::Sized(kPictureSize));
+  kit::PopupIcon(frame, "thinking");
   kit::Paragraph(frame, "message", Keys::misclick_popup_hint_subtitle, 2);
 
   auto& popup = frame.root.Add<MissClickPopup>();
@@ -58,7 +56,7 @@ MissClickPopup& BuildMissClickPopup(GameObject& parent) {
 
 }  // namespace
 
-void BuildLevelScene(LevelScreenManager& manager) {
+void BuildLevelSurroundings(LevelScreenManager& manager) {
   GameObject& root = manager.Object();
   BuildSoundEffects(root);
   kit::Shape(root, "bannerBand", theme::kBannerBand, 0, kit::Bottom(theme::kBannerHeight));
@@ -73,7 +71,7 @@ void BuildLevelScene(LevelScreenManager& manager) {
 ErrorPopup& BuildErrorPopup(GameObject& parent) {
   const auto frame = kit::PopupFrame(parent, "ErrorPopup", {.titleKey = Keys::error_ErrorLabel});
   frame.root.SetActive(true);
-  kit::Icon(frame.content, "picture", "warning", kit::Sized(kPictureSize));
+  kit::PopupIcon(frame, "warning");
   auto& popup = frame.root.Add<ErrorPopup>();
   popup.message = kit::Label(frame.content, "message", "", theme::kBodySize, theme::kInk,
                              kit::Sized({kit::kPopupContentWidth, 190}));

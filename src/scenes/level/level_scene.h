@@ -11,10 +11,6 @@ class LevelScreenManager;
 class PlayController;
 class PopupManager;
 
-// What every level scene starts with: sound, the banner's band and the more-games page. The manager
-// is on the scene's root.
-void BuildLevelScene(LevelScreenManager& manager);
-
 // A closed screen under the root; later ones lie over earlier ones.
 template <class View>
 View& AddScreen(GameObject& root, std::string name) {
@@ -27,12 +23,18 @@ View& AddScreen(GameObject& root, std::string name) {
 // The template of a loading screen's error popup.
 ErrorPopup& BuildErrorPopup(GameObject& parent);
 
-// It has nothing to show of its own: the curtain is in front of it.
-template <class View>
-View& AddLoadingScreen(GameObject& root) {
-  View& screen = AddScreen<View>(root, "LoadingScreen");
-  screen._errorPopup = BuildErrorPopup;
-  return screen;
+// Sound, the banner's band and the more-games page. The manager is on the scene's root.
+void BuildLevelSurroundings(LevelScreenManager& manager);
+
+// What every level scene starts with: its manager, the surroundings and the loading screen, which
+// has nothing to show of its own, since the curtain is in front of it.
+template <class Manager, class LoadingScreen>
+Manager& BeginLevelScene(GameObject& root) {
+  auto& manager = root.Add<Manager>();
+  BuildLevelSurroundings(manager);
+  manager.LoadingScreen = AddScreen<LoadingScreen>(root, "LoadingScreen");
+  manager.LoadingScreen->_errorPopup = BuildErrorPopup;
+  return manager;
 }
 
 // The popup manager with the pause, miss-click and last-level popups. Call it after the screens,

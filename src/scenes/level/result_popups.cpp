@@ -59,15 +59,14 @@ ResultParts BuildResultPopup(ResultPopup& popup, const ResultLook& look) {
   }
   if (look.addRows) look.addRows(column);
 
-  const kit::Spot wide = kit::Sized(kit::kPopupButtonSize);
   if (look.hasGetSeconds) {
-    const auto button = kit::MakeButton(
-        column, "getSecondsButton",
-        {.tone = theme::kYellow, .icon = "glyph_video", .key = Keys::texts_get60sec}, wide);
+    const auto button = kit::WideButton(
+        frame, "getSecondsButton",
+        {.tone = theme::kYellow, .icon = "glyph_video", .key = Keys::texts_get60sec});
     popup.getSecondsButton = button;
     parts.getSecondsLabel = button.label;
   }
-  if (look.hasNext) popup.nextButton = kit::MakeButton(column, "nextButton", look.next, wide);
+  if (look.hasNext) popup.nextButton = kit::WideButton(frame, "nextButton", look.next);
   BuildWaysOut(popup, column);
   AddFadedParts(popup, frame.panel);
   return parts;

@@ -24,8 +24,7 @@ TermsAndPrivacyDialog& BuildWelcome(GameObject& parent) {
   const kit::Spot link = kit::Sized(kit::kPopupLinkSize);
   dialog.TermsBtn = kit::LinkButton(links, "TermsBtn", Keys::button_terms, link);
   dialog.PrivacyBtn = kit::LinkButton(links, "PrivacyBtn", Keys::button_privacypolicy, link);
-  dialog.AcceptBtn = kit::MakeButton(frame.content, "AcceptBtn", {.key = Keys::button_accept},
-                                     kit::Sized(kit::kPopupButtonSize));
+  dialog.AcceptBtn = kit::WideButton(frame, "AcceptBtn", {.key = Keys::button_accept});
   return dialog;
 }
 
@@ -33,13 +32,11 @@ GDPRDialog& BuildAdsQuestion(GameObject& parent) {
   const auto frame =
       kit::PopupFrame(parent, "gDPRDialog", {.titleKey = Keys::privacy_PersonalizeYourExperience});
   auto& dialog = frame.root.Add<GDPRDialog>();
-  const kit::Spot button = kit::Sized(kit::kPopupButtonSize);
   kit::PopupIcon(frame, "shield");
   kit::Paragraph(frame, "text", Keys::privacy_WeUseSpecificAdNetworks, 5);
-  dialog.AcceptBtn =
-      kit::MakeButton(frame.content, "AcceptBtn", {.key = Keys::button_accept}, button);
-  dialog.optionBtn = kit::MakeButton(frame.content, "optionBtn",
-                                     {.tone = theme::kBlue, .key = Keys::privacy_options}, button);
+  dialog.AcceptBtn = kit::WideButton(frame, "AcceptBtn", {.key = Keys::button_accept});
+  dialog.optionBtn =
+      kit::WideButton(frame, "optionBtn", {.tone = theme::kBlue, .key = Keys::privacy_options});
   return dialog;
 }
 
@@ -76,15 +73,13 @@ GDPRDialogSecondScreen& BuildAdPreferences(GameObject& parent) {
   const auto frame = kit::PopupFrame(parent, "gDPRDialogSecondScreen",
                                      {.titleKey = Keys::privacy_AdvertisingPreferences});
   auto& screen = frame.root.Add<GDPRDialogSecondScreen>();
-  const kit::Spot button = kit::Sized(kit::kPopupButtonSize);
   kit::Paragraph(frame, "text", Keys::privacy_GivingPermission, 3);
   BuildSwitch(screen, frame.content);
   kit::KeyLabel(frame.content, "note", Keys::privacy_NoteIrrespectiveOfYourChoice,
                 theme::kSmallSize, theme::kSoftInk, kit::Sized({kit::kPopupContentWidth, 96}));
-  screen.saveBtn =
-      kit::MakeButton(frame.content, "saveBtn", {.key = Keys::button_saveAndExit}, button);
-  screen.backBtn = kit::MakeButton(frame.content, "backBtn",
-                                   {.tone = theme::kBlue, .key = Keys::button_back}, button);
+  screen.saveBtn = kit::WideButton(frame, "saveBtn", {.key = Keys::button_saveAndExit});
+  screen.backBtn =
+      kit::WideButton(frame, "backBtn", {.tone = theme::kBlue, .key = Keys::button_back});
   screen.privacyBtn = kit::LinkButton(frame.content, "privacyBtn", Keys::button_privacypolicy,
                                       kit::Sized({kit::kPopupContentWidth, theme::kTouchSize}));
   return screen;

@@ -24,7 +24,9 @@ class StandsInFor : public Component {
 
  private:
   void OnCreate() override { other->SetActive(false); }
-  void OnDestroy() override { other->SetActive(true); }
+  void OnDestroy() override {
+    if (other) other->SetActive(true);
+  }
 
   Handle<GameObject> other;
 };

@@ -81,20 +81,17 @@ CrossDailyPromoPopup& BuildDailyPromoPopup(GameObject& parent) {
 
   auto& popup = frame.root.Add<CrossDailyPromoPopup>();
   popup.popupId = PopupManager::ActualPopup::BonusLevelPromoPopup;
-  const kit::Spot wide = kit::Sized(kit::kPopupButtonSize);
-  popup.continueBtn = kit::MakeButton(frame.content, "continueBtn",
-                                      {.tone = theme::kYellow, .key = Keys::texts_trynow}, wide);
-  popup.tryLaterBtn = kit::MakeButton(frame.content, "tryLaterBtn",
-                                      {.tone = theme::kBlue, .key = Keys::texts_trylater}, wide);
+  popup.continueBtn =
+      kit::WideButton(frame, "continueBtn", {.tone = theme::kYellow, .key = Keys::texts_trynow});
+  popup.tryLaterBtn =
+      kit::WideButton(frame, "tryLaterBtn", {.tone = theme::kBlue, .key = Keys::texts_trylater});
   return popup;
 }
 
 }  // namespace
 
 void BuildNormalLevelScene(GameObject& root) {
-  auto& manager = root.Add<NormalLevelScreenManager>();
-  BuildLevelScene(manager);
-  manager.LoadingScreen = AddLoadingScreen<NormalLevelLoadingScreen>(root);
+  auto& manager = BeginLevelScene<NormalLevelScreenManager, NormalLevelLoadingScreen>(root);
   GameController& controller = BuildGameScreen(manager);
   manager.LoosePopupScreen = BuildLooseScreen(root);
   manager.WinPopupScreen = BuildWinScreen(root);

@@ -1,9 +1,8 @@
 #include "shell/debug/test_controller.h"
 
-#include <charconv>
-
 #include "data/config/config_manager.h"
 #include "data/save/data_controller.h"
+#include "engine/core/parse_integer.h"
 #include "engine/time/clock.h"
 #include "engine/widgets/input_field.h"
 #include "engine/widgets/push_button.h"
@@ -19,10 +18,7 @@ std::optional<int> NumberIn(const InputField& field) {
   std::string_view text = field.GetText();
   while (text.starts_with(' ')) text.remove_prefix(1);
   while (text.ends_with(' ')) text.remove_suffix(1);
-  int number = 0;
-  const auto [stop, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-  if (error != std::errc() || stop != text.data() + text.size()) return std::nullopt;
-  return number;
+  return ParseInteger<int>(text);
 }
 
 bool IsTestContentMode() { return ConfigManager::isTestContentMode() == 1; }

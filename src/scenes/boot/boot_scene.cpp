@@ -1,12 +1,12 @@
-#include "scenes/boot_scene.h"
+#include "scenes/boot/boot_scene.h"
 
 #include "data/backend/crashlytics_init.h"
 #include "data/save/data_controller.h"
 #include "foundation/container/project_context.h"
 #include "platform/device.h"
+#include "scenes/boot/analytics_and_ads.h"
 #include "scenes/boot/reminder.h"
 #include "scenes/boot/test_panel.h"
-#include "scenes/common/analytics_and_ads.h"
 #include "scenes/menu/launch_cover.h"
 #include "shell/start_up/loading_game_controller.h"
 

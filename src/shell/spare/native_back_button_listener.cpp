@@ -1,4 +1,4 @@
-#include "shell/native_back_button_listener.h"
+#include "shell/spare/native_back_button_listener.h"
 
 #include "ads/um_ads_controller.h"
 #include "data/save/data_controller.h"

@@ -1,4 +1,4 @@
-#include "scenes/common/analytics_and_ads.h"
+#include "scenes/boot/analytics_and_ads.h"
 
 #include "ads/mediation/max_sdk_project_settings.h"
 #include "ads/reporting/analytic_interstitial_time_tracker.h"
