@@ -29,12 +29,15 @@ TEST_F(BonusStorageJourney, EveryMonthHasACardAndTheListFitsThem) {
     FinishMonth(2026, 1, {12});
     FinishMonth(2026, 2);
     Progress().UpdateBonusLevelProgress(2026, 2, 9);
+    FinishMonth(2025, 12);
+    Progress().UpdateBonusLevelProgress(2025, 12, 75);
   });
   OpenStorage();
   EXPECT_EQ(World::Current().FindAll<StorageMonthView>().size(), 13u);
   EXPECT_TRUE(Shows("Days to unlock: 1"));
   EXPECT_TRUE(Shows("Found 9 of 15"));
-  EXPECT_EQ(Look().Targets("buttonPlay").size(), 1u);
+  EXPECT_TRUE(Shows("Found 15 of 15")) << "won while it was a ZoomIt level";
+  EXPECT_EQ(Look().Targets("buttonPlay").size(), 2u);
 
   const float height = ListHeight();
   DailyChallengeManager::OpenBonusStorage(/*withTutorial=*/false);
@@ -50,6 +53,18 @@ TEST_F(BonusStorageJourney, EveryMonthHasACardAndTheListFitsThem) {
   EXPECT_FALSE(Progress().NeedShowBonusWelcomePopup());
   Tap("buttonHome");
   WaitForScene("Main");
+}
+
+TEST_F(BonusStorageJourney, TheBackKeyStartsNoStageAndKeepsTheWelcomeForTheFirstVisit) {
+  StartAtLevel(2);
+  OpenStorage();
+  Back();
+  Wait(2);
+  Tap("buttonHome");
+  Tap("DailyLevelBtn");
+  WaitForText("A new picture awaits you");
+  Back();
+  WaitForScene("Day");
 }
 
 TEST_F(BonusStorageJourney, TheFirstFinishedMonthIsGreetedOnceAndLeadsToTheStorage) {

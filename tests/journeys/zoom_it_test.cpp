@@ -68,6 +68,15 @@ TEST_F(ZoomIt, ItemsBeyondTheSavedFlagsAreUnfoundAndTheListScrollsToTheLast) {
   EXPECT_NEAR(Screen::ToScreen(ListEntries().back()->Rect().WorldPosition()).x, 790, 20);
 }
 
+TEST_F(ZoomIt, AFinishedPictureOpenedFromTheCalendarSaysSoAndKeepsItsFinds) {
+  PlayFebruary(Saved(std::vector(75, true)));
+  EXPECT_TRUE(Shows("You found all 75!"));
+  Back();
+  Tap("buttonHome");
+  WaitForScene("Main");
+  EXPECT_EQ(SavedFinds(), 75);
+}
+
 TEST_F(ZoomIt, MissesOfferAHintThatWaitsForThePlayersTap) {
   PlayFebruary([] { DataController::Data().SetBonusHintCount(1); });
   for (int miss = 0; miss < 3; ++miss) Miss();

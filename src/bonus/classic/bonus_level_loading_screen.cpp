@@ -1,6 +1,7 @@
 #include "bonus/classic/bonus_level_loading_screen.h"
 
 #include "bonus/classic/bonus_level_manager.h"
+#include "daily/level/transfer_log.h"
 
 namespace lookwell {
 

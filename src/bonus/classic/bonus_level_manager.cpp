@@ -46,13 +46,17 @@ void BonusLevelManager::OpenLoadingScreen() {
 }
 
 void BonusLevelManager::LevelLoaded(LevelInfo level) {
+  LoadingScreenOnLoaded(std::move(level));
+  Log::Info("LEVEL LOADED!!!");
+  AnalyticsEvents::EventStartLevel();
+}
+
+void BonusLevelManager::LoadingScreenOnLoaded(LevelInfo level) {
   Log::Info("!!!LOAIDNGSCREENONLOADED!!!");
   ScreenManager()->LoadingScreen->Close();
   ScreenManager()->GameScreen->Open({std::move(level)});
   ScreenManager()->LaunchScreen->Open();
   UMAdsController::instance()->ShowBanner();
-  Log::Info("LEVEL LOADED!!!");
-  AnalyticsEvents::EventStartLevel();
 }
 
 void BonusLevelManager::LaunchGame() {

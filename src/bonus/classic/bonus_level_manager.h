@@ -23,6 +23,7 @@ class BonusLevelManager
   void OnExtraTime() override;
   void OnExit() override;
 
+  void LoadingScreenOnLoaded(LevelInfo level);
   void LaunchGame();
   void OnItemFound();
   void OnStripEnd();

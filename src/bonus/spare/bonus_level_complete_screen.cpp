@@ -43,13 +43,13 @@ Event<int>& BonusLevelCompleteScreen::ShareClicked() {
 
 void BonusLevelCompleteScreen::OnCreate() {
   ScreenView::OnCreate();
-  buttonHome->Clicked.Subscribe(*this, MainScreen::ButtonHomeOnClick);
-  _confirmPopup->HomeClicked.Subscribe(*this, MainScreen::ButtonHomeOnClick);
+  buttonHome->Clicked.Subscribe(*this, ButtonHomeOnClick);
+  _confirmPopup->HomeClicked.Subscribe(*this, ButtonHomeOnClick);
   _confirmPopup->AcceptClicked.Subscribe(*this, [this] { RewardedVideoAccepted(); });
   for (const auto& view : {fullCompleteView, partCompleteView}) {
     view->OnShareButtonOnClick.Subscribe(*this,
-                                         [this] { ShareClicked().Raise(Data.LevelData.Month); });
-    view->OnButtonContinueOnClick.Subscribe(*this, [] { ContinueOnClick().Raise(); });
+                                         [this] { ShareButtonOnClick(); });
+    view->OnButtonContinueOnClick.Subscribe(*this, ButtonContinueOnClick);
     view->OnTryAgainOnClick.Subscribe(*this, [this] { TryAgainOnClick(); });
   }
 }
@@ -66,6 +66,8 @@ void BonusLevelCompleteScreen::OnClose() {
   partCompleteView->Hide();
   ScreenView::OnClose();
 }
+
+void BonusLevelCompleteScreen::ButtonHomeOnClick() { MainScreen::ButtonHomeOnClick(); }
 
 void BonusLevelCompleteScreen::RewardedVideoAccepted() {
   _confirmPopup->Hide();

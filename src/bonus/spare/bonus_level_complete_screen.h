@@ -53,6 +53,9 @@ class BonusLevelCompleteScreen : public BonusLevelScreenView<BonusLevelCompleteS
   void OnOpen() override;
   void OnClose() override;
 
+  static void ButtonHomeOnClick();
+  static void ButtonContinueOnClick() { ContinueOnClick().Raise(); }
+  void ShareButtonOnClick() { ShareClicked().Raise(Data.LevelData.Month); }
   void TryAgainOnClick() { ReplySelected().Raise(Data.LevelData); }
   void RewardedVideoAccepted();
 };

@@ -16,9 +16,11 @@ class BonusLevelPromoPopup : public ScreenViewView<> {
  private:
   void OnCreate() override {
     ScreenView::OnCreate();
-    OnClickWithSound(*buttonTryNow, *this, DailyChallengeEntry::Open);
-    OnClickWithSound(*buttonTryLater, *this, [this] { Close(); });
+    OnClickWithSound(*buttonTryNow, *this, ButtontryNowOnClick);
+    OnClickWithSound(*buttonTryLater, *this, [this] { ButtontryLaterOnClick(); });
   }
+  static void ButtontryNowOnClick() { DailyChallengeEntry::Open(); }
+  void ButtontryLaterOnClick() { Close(); }
 };
 
 }  // namespace lookwell

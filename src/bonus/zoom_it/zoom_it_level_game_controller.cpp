@@ -18,10 +18,6 @@ constexpr PlayRules kRules{.missPenaltySeconds = 0,
                            .hintLocksScroll = false,
                            .spotlightSize = 0.6f};
 
-struct PictureSize {
-  int itemCount = 0;
-};
-
 Month SelectedMonth() {
   const BonusLevelData& level = ZoomItLevelManager::SelectedBonusLevel();
   return {level.Year, level.Month};
@@ -46,15 +42,7 @@ bool WasFound(const ZoomItLevelData& saved, std::size_t index) {
 
 }  // namespace
 
-int ZoomItLevelGameController::gameItemsCount() { return ProcessState<PictureSize>().itemCount; }
-
-ZoomItLevelGameController::ZoomItLevelGameController() : PlayControllerOf(kRules) {}
-
-void ZoomItLevelGameController::BeforeBuilding() {
-  const DailyLevel& day = DataController::Instance()->LevelData;
-  dayText->SetText(fmt::format("{}/{}", day.Month, day.Day));
-  ProcessState<PictureSize>().itemCount = std::ssize(levelInfo.BundleData->Items());
-}
+ZoomItLevelGameController::ZoomItLevelGameController() : WholePictureController(kRules) {}
 
 void ZoomItLevelGameController::BuildItems(const LevelData& level) {
   const ZoomItLevelData* saved = FindSavedMonth();

@@ -2,6 +2,8 @@
 
 #include "bonus/zoom_it/zoom_it_level_manager.h"
 #include "platform/device.h"
+#include "daily/level/transfer_log.h"
+#include "platform/device.h"
 
 namespace lookwell {
 

@@ -1,27 +1,19 @@
 #pragma once
 
+#include "daily/level/whole_picture_controller.h"
 #include "play/level_info.h"
-#include "play/play_controller.h"
 
 namespace lookwell {
-
-class Text;
 
 using DailyLevelInfo = LevelInfo;
 
 // Plays a day's stage: every item that the picture has, in a time that depends on their number.
-class DailyGameController : public PlayControllerOf<DailyGameController> {
+class DailyGameController : public WholePictureController<DailyGameController> {
  public:
-  // The items of the stage last built.
-  static int gameItemsCount();
-
   DailyGameController()
-      : PlayControllerOf({.winInterstitial = InterstitialReason::AllFoundItemsDaily}) {}
-
-  Handle<Text> dayText;
+      : WholePictureController({.winInterstitial = InterstitialReason::AllFoundItemsDaily}) {}
 
  private:
-  void BeforeBuilding() override;
   std::optional<int> TimeLimitSeconds() const override;
   void AfterBuilding() override;
   void RequestHint() override;

@@ -3,19 +3,9 @@
 #include "content/load_ab_controller.h"
 #include "data/config/object_key.h"
 #include "data/save/data_controller.h"
-#include "engine/core/log.h"
+#include "daily/level/transfer_log.h"
 
 namespace lookwell {
-namespace {
-
-void LogTransfer(const TransferProgress& progress) {
-  Log::Info("TRANSFER: PERCENT:{}", progress.percentDone);
-  if (!progress.isCompleted) return;
-  Log::Info("DAILY ISCompleted {}", progress.filePath);
-  Log::Info("TRANSFER: DOWNLOADED LEVEL {}", progress.key);
-}
-
-}  // namespace
 
 const std::string& DailyLevelLoadingScreen::currentLevelUrl() {
   return DataController::Instance()->DailyLevelUrl;
@@ -31,7 +21,7 @@ bool DailyLevelLoadingScreen::IsBundleValid() const {
 }
 
 void DailyLevelLoadingScreen::Download(CompleteHandler complete) {
-  LoadAbController::Instance().DownloadAssetDailyBundleAsync(currentLevelUrl(), LogTransfer,
+  LoadAbController::Instance().DownloadAssetDailyBundleAsync(currentLevelUrl(), OnWriteObjectProgressEvent("DAILY"),
                                                              std::move(complete), {});
 }
 

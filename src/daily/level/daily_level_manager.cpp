@@ -21,7 +21,7 @@ void DailyLevelManager::Wire() {
   WireResult(DailyLoosePopupScreen::Events());
   WireResult(DailyWinPopupScreen::Events());
   DailyGameController::ShowRateUs().Subscribe(
-      visit, [] { NativeUIManager::Instance().ShowRateUsDialog(); });
+      visit, DailyGameController_ShowRateUs);
   DailyWinPopupScreen::ClicDailyMonthCopmleteScreen().Subscribe(
       visit, DailyWinPopupScreen_ClicDailyMonthCopmleteScreen);
   DailyMonthCompleteScreen::ClickHome().Subscribe(visit, [this] { OnExit(); });
@@ -62,6 +62,8 @@ void DailyLevelManager::OnNext() {
   LevelFlow::OnNext();
   if (LevelController::Instance().isLastLevel()) ScreenManager()->DailyWinPopupScreen->Close();
 }
+
+void DailyLevelManager::DailyGameController_ShowRateUs() { NativeUIManager::Instance().ShowRateUsDialog(); }
 
 void DailyLevelManager::DailyWinPopupScreen_ClicDailyMonthCopmleteScreen() {
   const DailyLevel& day = DataController::Instance()->LevelData;

@@ -28,6 +28,7 @@ class DailyLevelManager
   void OnExtraTime() override;
   void OnNext() override;
 
+  static void DailyGameController_ShowRateUs();
   static void DailyWinPopupScreen_ClicDailyMonthCopmleteScreen();
   static void DailyMonthCompleteScreen_ClickPlay();
 

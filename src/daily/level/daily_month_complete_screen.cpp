@@ -19,8 +19,8 @@ Event<>& DailyMonthCompleteScreen::ClickPlay() { return ProcessState<MonthComple
 
 void DailyMonthCompleteScreen::OnCreate() {
   ScreenView::OnCreate();
-  OnClickWithSound(*homeBtn, *this, [] { ClickHome().Raise(); });
-  OnClickWithSound(*playBtn, *this, [] { ClickPlay().Raise(); });
+  OnClickWithSound(*homeBtn, *this, OnHomeClick);
+  OnClickWithSound(*playBtn, *this, OnPlayBtnClick);
 }
 
 }  // namespace lookwell

@@ -24,6 +24,8 @@ class DailyMonthCompleteScreen : public DailyLevelScreenView<MonthCompleteIntent
 
  private:
   void OnCreate() override;
+  static void OnHomeClick() { ClickHome().Raise(); }
+  static void OnPlayBtnClick() { ClickPlay().Raise(); }
 };
 
 }  // namespace lookwell

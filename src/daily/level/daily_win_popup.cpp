@@ -90,7 +90,7 @@ Event<>& DailyWinPopupScreen::ClicDailyMonthCopmleteScreen() {
 void DailyWinPopupScreen::OnCreate() {
   LevelResultScreen::OnCreate();
   popup->OpenDailyMonthCopmleteScreen.Subscribe(*this,
-                                                [] { ClicDailyMonthCopmleteScreen().Raise(); });
+                                                Popup_OpenDailyMonthCopmleteScreen);
 }
 
 void DailyWinPopupScreen::OnOpen() {

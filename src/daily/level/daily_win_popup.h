@@ -37,6 +37,7 @@ class DailyWinPopupScreen
     : public LevelResultScreen<DailyWinPopupScreen, DailyLevelScreenManager, DailyWinPopup> {
  public:
   static Event<>& ClicDailyMonthCopmleteScreen();
+  static void Popup_OpenDailyMonthCopmleteScreen() { ClicDailyMonthCopmleteScreen().Raise(); }
 
  private:
   std::vector<Click> ForwardedClicks() const override {

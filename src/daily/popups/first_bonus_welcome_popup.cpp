@@ -6,6 +6,11 @@
 
 namespace lookwell {
 
+void FirstBonusWelcomePopup::Show() {
+  BasePopup::Show();
+  Open();
+}
+
 void FirstBonusWelcomePopup::Hide() {
   BasePopup::Hide();
   Close();

@@ -9,6 +9,7 @@ class PushButton;
 // Greets the first finished month, and leads to the storage screen.
 class FirstBonusWelcomePopup : public BasePopup {
  public:
+  void Show() override;
   void Hide() override;
   void Open();
   void Close();

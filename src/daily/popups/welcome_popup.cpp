@@ -7,6 +7,12 @@
 
 namespace lookwell {
 
+void WelcomePopup::Hide() {
+  // The back key hides every popup, also on the storage screen, where no stage must start.
+  const bool isUnseen = !IsActive() && DailyChallengeManager::Data().NeedShowWelcomePopup();
+  if (!isUnseen) PagedPopup::Hide();
+}
+
 void WelcomePopup::Open() {
   PagedPopup::Open();
   DailyAnalytics::CustomEvent("DailyChallenge_Tutorial_Start");

@@ -7,6 +7,7 @@ namespace lookwell {
 // Introduces the daily challenge. The first time it is closed, today's stage starts.
 class WelcomePopup : public PagedPopup {
  public:
+  void Hide() override;
   void Open() override;
   void Close() override;
 

@@ -32,6 +32,12 @@ int FoundInZoomIt(Month month) {
   return record == saved->end() ? 0 : std::ranges::count(record->foundedItems, true);
 }
 
+// A finished ZoomIt picture leaves its far larger count in the same record.
+int BestInClassic(const StorageMonthData& month) {
+  const BonusLevelData level = DailyChallengeManager::Data().GetBonusLevel(month.Year, month.Month);
+  return std::min(level.MaxFoundDifferences, kClassicItems);
+}
+
 }  // namespace
 
 Event<bool>& StorageActiveMonthView::ReplayChosen() {
@@ -57,10 +63,7 @@ void StorageActiveMonthView::OnOpen() {
   BaseView::OnOpen();
   const bool isZoomIt = ConfigManager::IsNewBonusLvlLogic();
   const int total = isZoomIt ? kZoomItItems : kClassicItems;
-  const int found =
-      isZoomIt
-          ? FoundInZoomIt({Data.Year, Data.Month})
-          : DailyChallengeManager::Data().GetBonusLevel(Data.Year, Data.Month).MaxFoundDifferences;
+  const int found = isZoomIt ? FoundInZoomIt({Data.Year, Data.Month}) : BestInClassic(Data);
   if (isZoomIt) ShowZoomItState(found);
 
   const MonthConfig* decoration = Config::GetMonthConfig(Data.Month);

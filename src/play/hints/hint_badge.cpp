@@ -20,6 +20,8 @@ void HintBadge::StartBlinking(float delay, float blinkTime) {
 
 void HintBadge::ResetBlinking() { StartBlinking(kRestSeconds, kBlinkSeconds); }
 
+void HintBadge::OnRewardedVideoLoaded() { StartBlinking(kBlinkSeconds, kBlinkSeconds); }
+
 void HintBadge::EndBlinking() {
   blinkRoutine.Stop();
   videoLoaded.Cancel();
@@ -29,7 +31,7 @@ Routine HintBadge::Blink(float delay, float blinkTime) {
   co_await Seconds(delay);
   if (!AdsController::IsRewardedVideoAvailable() && !HintBonusController::isFreeHintExist()) {
     videoLoaded = AdsController::RewardVideoProvider()->RewardedVideoLoaded.Subscribe(
-        *this, [this] { StartBlinking(kBlinkSeconds, kBlinkSeconds); });
+        *this, [this] { OnRewardedVideoLoaded(); });
     co_return;
   }
   for (bool shown = true;; shown = !shown) {

@@ -15,6 +15,7 @@ class HintBadge : public Component {
   void StartBlinking(float delay, float blinkTime);
   // Starts over, with a rest long enough not to nag a player who is finding things.
   virtual void ResetBlinking();
+  void OnRewardedVideoLoaded();
   // The badge stays shown or hidden, as it is.
   virtual void StopBlinking() { EndBlinking(); }
 

@@ -10,6 +10,8 @@
 #include "scenes/kit/labels.h"
 #include "scenes/kit/pictures.h"
 #include "scenes/kit/theme.h"
+#include "localization/texts.h"
+#include "scenes/level/hint_button.h"
 #include "scenes/level/level_scene.h"
 #include "scenes/level/play_screen.h"
 
@@ -24,6 +26,16 @@ void FillBannerBand(GameObject& screen) {
                 kit::Fill({60, 16, 60, 16}));
 }
 
+// The calendar opens a finished picture as it was left, with nothing on its list.
+void ExplainEmptyList(GameObject& bottomBar) {
+  Text& note = kit::Label(bottomBar, "allFound", "", theme::kBodySize + 4, theme::kInk,
+                          kit::Fill({.left = theme::kMargin, .right = kHintButtonRoom}));
+  ZoomItLevelGameController::Inited().Subscribe(note, [&note](PlayController& play) {
+    if (play.FoundAmount() == play.ItemsToFind())
+      note.SetText(Texts::Texts_bonus_allFound(play.FoundAmount()));
+  });
+}
+
 ZoomItLevelGameController& BuildGameScreen(ZoomItScreenManager& manager) {
   auto& screen = AddScreen<ZoomItLevelScreen>(manager.Object(), "GameScreen");
   auto& controller = screen.Object().Add<ZoomItLevelGameController>();
@@ -33,6 +45,7 @@ ZoomItLevelGameController& BuildGameScreen(ZoomItScreenManager& manager) {
                       .zoomMax = 3,
                       .spotlightScale = 6};
   const PlayScreenParts parts = BuildPlayScreen(screen.Object(), screen, controller, look);
+  ExplainEmptyList(parts.bottomBar);
   ZoomItLevelGameController::Inited().Subscribe(
       parts.caption, [&caption = parts.caption](PlayController&) {
         caption.SetText(CalendarView::GetMonthName(ZoomItLevelManager::SelectedBonusLevel().Month));
