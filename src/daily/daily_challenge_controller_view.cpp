@@ -21,6 +21,7 @@ using GameMode = DataController::GameModeType;
 struct Navigation {
   DailyChallengeControllerView::ScreenAfterBonusType screenAfterBonus{};
   DailyLevel lastDailyLevelChossed;
+  bool isChoicePaid = false;
   Event<BonusLevelData> bonusLevelSelected;
 };
 
@@ -85,6 +86,17 @@ void DailyChallengeControllerView::OnBonusLevelChossed(const BonusLevelChossedEv
 
 void DailyChallengeControllerView::BonusLevelReplyClicked(const BonusLevelChossedEventArgs& args) {
   UMAdsController::CustomRewardedVideo([args] { OnBonusLevelChossed(args); });
+}
+
+void DailyChallengeControllerView::BonusLevelStorageClicked(
+    const BonusLevelChossedEventArgs& args) {
+  State().isChoicePaid ? OnBonusLevelChossed(args) : BonusLevelReplyClicked(args);
+}
+
+void DailyChallengeControllerView::ChoosePaid(const Action& choose) {
+  State().isChoicePaid = true;
+  choose();
+  State().isChoicePaid = false;
 }
 
 void DailyChallengeControllerView::OnBonusCompleteContinue() {

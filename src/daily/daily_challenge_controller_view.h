@@ -29,9 +29,10 @@ class DailyChallengeControllerView {
   static void OnBonusLevelChossed(const BonusLevelChossedEventArgs& args);
   // Both cost a rewarded video.
   static void BonusLevelReplyClicked(const BonusLevelChossedEventArgs& args);
-  static void BonusLevelStorageClicked(const BonusLevelChossedEventArgs& args) {
-    BonusLevelReplyClicked(args);
-  }
+  static void BonusLevelStorageClicked(const BonusLevelChossedEventArgs& args);
+  // Makes a choice in the storage for which the player has just watched a video. It must not ask
+  // for another, since none is ready that soon and the first would have bought nothing.
+  static void ChoosePaid(const Action& choose);
   static void OnBonusCompleteContinue();
   static void OnExit();
 

@@ -167,9 +167,10 @@ TEST_F(ClassicBonus, APickInTheStorageCostsOneVideoInEitherEra) {
     StartAsRegular([year] { FinishMonth(year, 2); });
     Tap("ButtonStorage");
     Tap("buttonPlay");
+    Wait(10);
     WatchVideo();
     WaitForCountdown();
-    EXPECT_FALSE(CanTap("dialogOk"));
+    EXPECT_FALSE(CanTap("dialogOk") || CountdownRuns());
     EXPECT_EQ(BonusLevelManager::SelectedBonusLevel().Year, year);
     Quit();
   }

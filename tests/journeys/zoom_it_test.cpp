@@ -77,6 +77,15 @@ TEST_F(ZoomIt, AFinishedPictureOpenedFromTheCalendarSaysSoAndKeepsItsFinds) {
   EXPECT_EQ(SavedFinds(), 75);
 }
 
+TEST_F(ZoomIt, OneVideoBuysTheReplayOfAFinishedPicture) {
+  StartWithFebruaryFinished(Saved(std::vector(75, true)));
+  Tap("_buttonPreviousMonth");
+  Tap("_buttonIcon");
+  Tap("buttonReplay");
+  WatchVideo();
+  WaitForText("0/75");
+}
+
 TEST_F(ZoomIt, MissesOfferAHintThatWaitsForThePlayersTap) {
   PlayFebruary([] { DataController::Data().SetBonusHintCount(1); });
   for (int miss = 0; miss < 3; ++miss) Miss();

@@ -47,8 +47,7 @@ void BonusLevelCompleteScreen::OnCreate() {
   _confirmPopup->HomeClicked.Subscribe(*this, ButtonHomeOnClick);
   _confirmPopup->AcceptClicked.Subscribe(*this, [this] { RewardedVideoAccepted(); });
   for (const auto& view : {fullCompleteView, partCompleteView}) {
-    view->OnShareButtonOnClick.Subscribe(*this,
-                                         [this] { ShareButtonOnClick(); });
+    view->OnShareButtonOnClick.Subscribe(*this, [this] { ShareButtonOnClick(); });
     view->OnButtonContinueOnClick.Subscribe(*this, ButtonContinueOnClick);
     view->OnTryAgainOnClick.Subscribe(*this, [this] { TryAgainOnClick(); });
   }

@@ -1,7 +1,6 @@
 #include "bonus/zoom_it/zoom_it_level_loading_screen.h"
 
 #include "bonus/zoom_it/zoom_it_level_manager.h"
-#include "platform/device.h"
 #include "daily/level/transfer_log.h"
 #include "platform/device.h"
 

@@ -1,9 +1,9 @@
 #include "daily/level/daily_level_loading_screen.h"
 
 #include "content/load_ab_controller.h"
+#include "daily/level/transfer_log.h"
 #include "data/config/object_key.h"
 #include "data/save/data_controller.h"
-#include "daily/level/transfer_log.h"
 
 namespace lookwell {
 
@@ -21,8 +21,8 @@ bool DailyLevelLoadingScreen::IsBundleValid() const {
 }
 
 void DailyLevelLoadingScreen::Download(CompleteHandler complete) {
-  LoadAbController::Instance().DownloadAssetDailyBundleAsync(currentLevelUrl(), OnWriteObjectProgressEvent("DAILY"),
-                                                             std::move(complete), {});
+  LoadAbController::Instance().DownloadAssetDailyBundleAsync(
+      currentLevelUrl(), OnWriteObjectProgressEvent("DAILY"), std::move(complete), {});
 }
 
 }  // namespace lookwell

@@ -20,8 +20,7 @@ void DailyLevelManager::Wire() {
   WireMissClickPopup();
   WireResult(DailyLoosePopupScreen::Events());
   WireResult(DailyWinPopupScreen::Events());
-  DailyGameController::ShowRateUs().Subscribe(
-      visit, DailyGameController_ShowRateUs);
+  DailyGameController::ShowRateUs().Subscribe(visit, DailyGameController_ShowRateUs);
   DailyWinPopupScreen::ClicDailyMonthCopmleteScreen().Subscribe(
       visit, DailyWinPopupScreen_ClicDailyMonthCopmleteScreen);
   DailyMonthCompleteScreen::ClickHome().Subscribe(visit, [this] { OnExit(); });
@@ -63,7 +62,9 @@ void DailyLevelManager::OnNext() {
   if (LevelController::Instance().isLastLevel()) ScreenManager()->DailyWinPopupScreen->Close();
 }
 
-void DailyLevelManager::DailyGameController_ShowRateUs() { NativeUIManager::Instance().ShowRateUsDialog(); }
+void DailyLevelManager::DailyGameController_ShowRateUs() {
+  NativeUIManager::Instance().ShowRateUsDialog();
+}
 
 void DailyLevelManager::DailyWinPopupScreen_ClicDailyMonthCopmleteScreen() {
   const DailyLevel& day = DataController::Instance()->LevelData;

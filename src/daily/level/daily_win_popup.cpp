@@ -89,8 +89,7 @@ Event<>& DailyWinPopupScreen::ClicDailyMonthCopmleteScreen() {
 
 void DailyWinPopupScreen::OnCreate() {
   LevelResultScreen::OnCreate();
-  popup->OpenDailyMonthCopmleteScreen.Subscribe(*this,
-                                                Popup_OpenDailyMonthCopmleteScreen);
+  popup->OpenDailyMonthCopmleteScreen.Subscribe(*this, Popup_OpenDailyMonthCopmleteScreen);
 }
 
 void DailyWinPopupScreen::OnOpen() {

@@ -4,6 +4,7 @@
 
 #include "ads/um_ads_controller.h"
 #include "analytics/analytics_events.h"
+#include "daily/daily_challenge_controller_view.h"
 #include "daily/daily_challenge_manager.h"
 #include "daily/storage/storage_month_view.h"
 #include "data/config/config_manager.h"
@@ -55,8 +56,7 @@ void StorageActiveMonthView::OnCreate() {
     ButtonPlayOnClick();
   });
   buttonReplayLeft->Clicked.Subscribe(*this, [this] { Replay(); });
-  buttonReplay->Clicked.Subscribe(
-      *this, [this] { UMAdsController::CustomRewardedVideo(Guard([this] { Replay(); })); });
+  buttonReplay->Clicked.Subscribe(*this, [this] { ReplayForVideo(); });
 }
 
 void StorageActiveMonthView::OnOpen() {
@@ -93,6 +93,12 @@ void StorageActiveMonthView::ButtonPlayOnClick(bool isReplay) {
 void StorageActiveMonthView::Replay() {
   AnalyticsEvents::NewBonusLevelReplay();
   ButtonPlayOnClick(/*isReplay=*/true);
+}
+
+void StorageActiveMonthView::ReplayForVideo() {
+  const Action replay = Guard([this] { Replay(); });
+  UMAdsController::CustomRewardedVideo(
+      [replay] { DailyChallengeControllerView::ChoosePaid(replay); });
 }
 
 }  // namespace lookwell

@@ -45,6 +45,7 @@ class StorageActiveMonthView : public BaseView<StorageMonthData> {
   void ShowZoomItState(int found);
   void ButtonPlayOnClick(bool isReplay = false);
   void Replay();
+  void ReplayForVideo();
 };
 
 }  // namespace lookwell

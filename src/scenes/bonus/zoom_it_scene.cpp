@@ -10,7 +10,6 @@
 #include "scenes/kit/labels.h"
 #include "scenes/kit/pictures.h"
 #include "scenes/kit/theme.h"
-#include "localization/texts.h"
 #include "scenes/level/hint_button.h"
 #include "scenes/level/level_scene.h"
 #include "scenes/level/play_screen.h"
