@@ -1,6 +1,7 @@
 #include "data/backend/internet_connection_controller.h"
 #include "localization/texts.h"
 #include "support/journey.h"
+#include "support/reported_events.h"
 
 namespace lookwell {
 namespace {
@@ -8,15 +9,11 @@ namespace {
 using NoInternetMessage = Journey;
 
 TEST_F(NoInternetMessage, IsShownAndReported) {
-  Start();
-  WaitForScene("Main");
-  int reports = 0;
-  InternetConnectionController::NoInternetShown().Subscribe(Lifetime::Process(),
-                                                            [&] { ++reports; });
+  StartAtLevel(2);
   InternetConnectionController::ShowNoInternetMessage();
   WaitForText(Texts::Error_NoInternet());
   EXPECT_TRUE(Shows(Texts::Error_CheckConnection()));
-  EXPECT_EQ(reports, 1);
+  EXPECT_EQ(std::ranges::count(ReportedEvents(), "No_Internet_Shown"), 1);
 }
 
 }  // namespace

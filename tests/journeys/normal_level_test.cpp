@@ -150,6 +150,19 @@ TEST_F(NormalLevel, TheFourthWinInvitesToTheDailyChallenge) {
   EXPECT_EQ(requests, 1);
 }
 
+TEST_F(NormalLevel, TheFifthWinAsksForAReviewOnceInARun) {
+  PlayLevel(5);
+  FindItems(15);
+  WaitPastAds("dialogOk");
+  Tap("dialogOk");
+  Tap("replayButton");
+  WaitForPlay();
+  FindItems(15);
+  WaitPastAds("nextButton");
+  Wait(1);
+  EXPECT_FALSE(CanTap("dialogOk"));
+}
+
 TEST_F(NormalLevel, AfterTheLastLevelNextOffersOtherGames) {
   StartAtLevel(2);
   Wait(1);

@@ -38,9 +38,7 @@ constexpr PromotedGame kGames[] = {
 
 constexpr Vec2 kCardSize{820, 260};
 constexpr float kTextLeft = 176;
-constexpr float kTextRight = 264;
-// It often opens over another popup, which must not show through.
-constexpr float kDimAlpha = 0.95f;
+constexpr float kTextRight = 284;
 
 CrossPromoItemView& BuildCard(GameObject& column, const PromotedGame& game) {
   GameObject& card =
@@ -57,7 +55,7 @@ CrossPromoItemView& BuildCard(GameObject& column, const PromotedGame& game) {
   view.labelDescription->SetAlignment(Anchor::kTopLeft);
   const auto get =
       kit::MakeButton(card, "buttonGet", {.key = Keys::button_get, .textSize = theme::kBodySize},
-                      kit::At(Anchor::kRight, {-136, 0}, {236, 128}));
+                      kit::At(Anchor::kRight, {-146, 0}, {260, 128}));
   get.label->SetWraps(false);
   view.buttonGet = get;
   return view;
@@ -66,13 +64,14 @@ CrossPromoItemView& BuildCard(GameObject& column, const PromotedGame& game) {
 CrossPromoPage& BuildPage(GameObject& parent) {
   const auto frame =
       kit::PopupFrame(parent, "CrossPromoPage", {.titleKey = Keys::crosspromo_label_moreGames});
-  frame.dim.SetAlpha(kDimAlpha);
+  // It often opens over another popup, which must not show through.
+  frame.dim.SetAlpha(1);
   auto& page = frame.root.Add<CrossPromoPage>();
   for (std::size_t i = 0; i < CrossPromoSettings::Items().size(); ++i) {
     page.crossPromoItems.emplace_back(BuildCard(frame.content, kGames[i]));
   }
   page.buttonClose = kit::CloseButton(frame, "buttonClose");
-  AddFadedParts(page, frame.panel);
+  AddFadedParts(page, frame.root);
   return page;
 }
 
