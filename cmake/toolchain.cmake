@@ -1,7 +1,7 @@
-# Designated initialisers may leave fields at their defaults. GCC 12 reports overlaps and
-# overreads inside std::string that are not there.
+# Designated initialisers may leave fields at their defaults. GCC 12 reports overlaps, overreads
+# and unset values inside std::string and std::variant that are not there.
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers
-  "$<$<CXX_COMPILER_ID:GNU>:-Wno-restrict;-Wno-stringop-overread>")
+  "$<$<CXX_COMPILER_ID:GNU>:-Wno-restrict;-Wno-maybe-uninitialized;-Wno-stringop-overread>")
 
 find_program(CCACHE ccache)
 if(CCACHE)

@@ -90,8 +90,7 @@ TEST_F(ConfigurationThreads, AFullDiskLeavesTheOldCachesWhole) {
   EXPECT_EQ(device.Read(kValuesCache), "{}");
   EXPECT_EQ(device.Read("Configs/order.json"), kCatalogue);
   EXPECT_EQ(ConfigManager::NormalLevelsCount(), 3);
-  EXPECT_EQ(device.TakeExceptions().size(), 1u);
-}
+  }
 
 TEST_F(ConfigurationThreads, NothingLoadsWithoutTheBackEnd) {
   device.backend->status = DependencyStatus::UnavailableOther;

@@ -3,6 +3,8 @@
 #include "data/config/text_download.h"
 #include "engine/application.h"
 #include "engine/async/workers.h"
+#include "engine/core/log.h"
+#include "platform/files.h"
 #include "engine/core/handle.h"
 
 namespace lookwell {
@@ -18,7 +20,12 @@ Task<> BaseDigitalOceanConfig::Download(int retries) {
     RetryDownload(retries);
     co_return;
   }
-  Save(text);
+  try {
+    Save(text);
+  } catch (const FileError& error) {
+    // The values serve this run without their cache; a full disk must not shut the player out.
+    Log::Error("{}", error.what());
+  }
   State = ConfigState::FromRemote;
   OnValuesUpdated();
   OnDownloaded(true);
