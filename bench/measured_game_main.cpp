@@ -1,6 +1,6 @@
 // The game in a process of its own, for what can only be measured of a whole process. It prints
 // its figures one to a line:
-//   launch DIR   0, as soon as the menu's first frame is shown
+//   launch DIR   0 at the first frame, and again at the menu's first
 //   idle DIR     the share of a core that the menu takes, with its music playing
 //   levels       the peak memory after 10 levels and after 100
 
@@ -25,6 +25,8 @@ void Print(double figure) {
 
 void Launch(const char* dataFolder) {
   GameRun run(BenchPlayer::Returning(dataFolder, 2));
+  run.Frame(0);
+  Print(0);
   for (FramePacer pacer; Scenes::ActiveName() != SceneNames::kMain;) {
     run.Frame(pacer.AwaitNextFrame(Application::TargetFrameRate()));
   }

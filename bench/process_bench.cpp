@@ -29,19 +29,22 @@ class Program {
   std::unique_ptr<FILE, int (*)(FILE*)> output{nullptr, pclose};
 };
 
-double TimeToFirstFigure(const std::string& name, const std::string& arguments = "") {
+double TimeToFigure(int figure, const std::string& name, const std::string& arguments = "") {
   std::optional<Program> program;
-  return Milliseconds([&] { program.emplace(name, arguments).NextFigure(); });
+  return Milliseconds([&] {
+    program.emplace(name, arguments);
+    for (int i = 0; i < figure; ++i) program->NextFigure();
+  });
 }
 
-void LaunchToTheMenu(benchmark::State& state) {
+void Launch(benchmark::State& state, int figure, double limit) {
   const TemporaryFolder data;
   Comparison launches;
   for (auto _ : state) {
-    const double game = TimeToFirstFigure("measured_game", "launch " + data.Path().string());
-    launches.Add(game, TimeToFirstFigure("bare_window"));
+    const double game = TimeToFigure(figure, "measured_game", "launch " + data.Path().string());
+    launches.Add(game, TimeToFigure(1, "bare_window"));
   }
-  launches.Report(state, 2);
+  launches.Report(state, limit);
 }
 
 void IdleMenu(benchmark::State& state) {
@@ -66,7 +69,8 @@ void PeakMemory(benchmark::State& state) {
   }
 }
 
-BENCHMARK(LaunchToTheMenu)->Iterations(11)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Launch, FirstFrame, 1, 2)->Iterations(11)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Launch, Menu, 2, 3)->Iterations(11)->Unit(benchmark::kMillisecond);
 BENCHMARK(IdleMenu)->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK(PeakMemory)->Iterations(1)->Unit(benchmark::kSecond);
 

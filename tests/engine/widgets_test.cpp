@@ -105,7 +105,7 @@ TEST_F(Scrolling, TheWheelOverAPinchAreaSpreadsTwoFingersThatClickNothing) {
   EXPECT_EQ(content.Rect().AnchoredPosition(), Vec2(0));
 }
 
-TEST(Drawing, TheNinePiecesOfARoundedShapeMeetExactlyAtAnyScale) {
+TEST(Drawing, ThePiecesOfARoundedShapeMeetExactlyAtAnyScale) {
   TestApplication app;
   app->SetScreenSize({517, 919});
   auto& image = GameObject::Create("card").Add<Image>();
@@ -113,12 +113,24 @@ TEST(Drawing, TheNinePiecesOfARoundedShapeMeetExactlyAtAnyScale) {
   image.SetCornerRadius(37);
   QuadRecorder renderer;
   app->Draw(renderer);
-  ASSERT_EQ(renderer.quads.size(), 9u);
+  ASSERT_EQ(renderer.quads.size(), 7u);
   float area = 0;
   for (const Quad& quad : renderer.quads) area += quad.target.Size().x * quad.target.Size().y;
   const Box bottomLeft = renderer.quads.front().target;
-  const Box topRight = renderer.quads.back().target;
+  const Box topRight = renderer.quads[1].target;
   EXPECT_EQ(area, (topRight.max.x - bottomLeft.min.x) * (bottomLeft.max.y - topRight.min.y));
+}
+
+TEST(Drawing, SkipsWhatAnOpaqueCoverHides) {
+  TestApplication app;
+  GameObject::Create("scene").Add<Image>();
+  auto& cover = GameObject::Create("cover").Add<Image>();
+  for (const auto& [alpha, quads] : {std::pair(1.f, 1u), std::pair(0.9f, 2u)}) {
+    cover.SetAlpha(alpha);
+    QuadRecorder renderer;
+    app->Draw(renderer);
+    EXPECT_EQ(renderer.quads.size(), quads);
+  }
 }
 
 TEST(Text, WrapsWhereTheScriptAllowsAndShrinksToFit) {

@@ -22,6 +22,17 @@ std::uint32_t Mean(const std::array<std::uint32_t, 4>& pixels) {
   return (alpha + 2) / 4 << 24 | red / alpha << 16 | green / alpha << 8 | blue / alpha;
 }
 
+// Two channels at a time, each with room above it for its sum.
+std::uint32_t OpaqueMean(const std::array<std::uint32_t, 4>& pixels) {
+  constexpr std::uint32_t kEveryOther = 0x00FF00FF;
+  std::uint32_t redBlue = 0, alphaGreen = 0;
+  for (const std::uint32_t pixel : pixels) {
+    redBlue += pixel & kEveryOther;
+    alphaGreen += pixel >> 8 & kEveryOther;
+  }
+  return (redBlue >> 2 & kEveryOther) | (alphaGreen >> 2 & kEveryOther) << 8;
+}
+
 // Growing by more than a pixel at once would need more than the nearest neighbours.
 void ThickenOnce(Bitmap& bitmap, int opacityGain) {
   const Bitmap before = bitmap;
@@ -56,7 +67,8 @@ Bitmap Halve(const Bitmap& bitmap) {
     const std::uint32_t* lower = y + 1 < bitmap.height ? upper + bitmap.width : upper;
     for (int x = 0; x < bitmap.width; x += 2) {
       const int right = std::min(x + 1, bitmap.width - 1);
-      half.pixels.push_back(Mean({upper[x], upper[right], lower[x], lower[right]}));
+      const std::array four{upper[x], upper[right], lower[x], lower[right]};
+      half.pixels.push_back(bitmap.isOpaque ? OpaqueMean(four) : Mean(four));
     }
   }
   return half;

@@ -47,6 +47,12 @@ bool DisplayItem::Contains(Vec2 screenPosition) const {
          box.Contains(toScreen.Inverse().Apply(screenPosition));
 }
 
+bool DisplayItem::Hides(const Box& screenArea) const {
+  const bool isUpright = toScreen.x.y == 0 && toScreen.y.x == 0;
+  return alpha >= 1 && isUpright && graphic->IsOpaque() && Contains(screenArea.min + 0.5f) &&
+         Contains(screenArea.max - 0.5f);
+}
+
 const std::vector<DisplayItem>& DisplayList() {
   auto& cached = ProcessState<CachedList>();
   World& world = World::Current();

@@ -13,6 +13,8 @@ struct DisplayItem {
   // Its upright bounds on the screen, as far as no mask cuts them.
   Box VisibleBox() const { return toScreen.Apply(box).Intersection(clip); }
   bool Contains(Vec2 screenPosition) const;
+  // Nothing behind it can be seen in that part of the screen.
+  bool Hides(const Box& screenArea) const;
 
   const Graphic* graphic = nullptr;
   Box box;

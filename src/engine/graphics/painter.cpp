@@ -5,6 +5,7 @@
 #include <glm/common.hpp>
 #include <glm/trigonometric.hpp>
 #include <optional>
+#include <span>
 
 #include "engine/core/log.h"
 #include "engine/graphics/screen.h"
@@ -31,8 +32,15 @@ bool IsOffScreen(const DisplayItem& item) {
 }  // namespace
 
 void Painter::PaintFrame(IRenderer& renderer) {
+  std::span<const DisplayItem> items = DisplayList();
+  // Nothing shows through the curtain or the launch cover.
+  const auto cover = std::find_if(items.rbegin(), items.rend(), [](const DisplayItem& item) {
+    return item.Hides({{0, 0}, Screen::Size()});
+  });
+  if (cover != items.rend()) items = items.last(cover - items.rbegin() + 1);
+
   std::optional<Box> clip;
-  for (const DisplayItem& item : DisplayList()) {
+  for (const DisplayItem& item : items) {
     if (item.alpha < kInvisibleAlpha || item.toScreen.Determinant() == 0 || IsOffScreen(item)) {
       continue;
     }
@@ -60,7 +68,15 @@ void Painter::FillRounded(const Box& box, float radius, Color color) {
   if (radiusPixels < 1) return Fill(box, color);
   const Sprite disc = DiscSprite(radiusPixels);
   if (box.Size() == Vec2(2 * radius)) return DrawSprite(disc, box, color);
-  DrawNinePieces(disc, box, radius, color, true);
+  // Corners first and fills after them, which a graphics card takes as two batches.
+  const Box inner{box.min + radius, box.max - radius};
+  DrawSprite(disc, {box.min, inner.min}, color, {{0, 0}, {0.5f, 0.5f}});
+  DrawSprite(disc, {inner.max, box.max}, color, {{0.5f, 0.5f}, {1, 1}});
+  DrawSprite(disc, {{box.min.x, inner.max.y}, {inner.min.x, box.max.y}}, color, {{0, 0.5f}, {0.5f, 1}});
+  DrawSprite(disc, {{inner.max.x, box.min.y}, {box.max.x, inner.min.y}}, color, {{0.5f, 0}, {1, 0.5f}});
+  Fill({{inner.min.x, box.min.y}, {inner.max.x, box.max.y}}, color);
+  Fill({{box.min.x, inner.min.y}, {inner.min.x, inner.max.y}}, color);
+  Fill({{inner.max.x, inner.min.y}, {box.max.x, inner.max.y}}, color);
 }
 
 void Painter::FillAroundHole(const Box& box, const Box& hole, Color color) {
@@ -82,7 +98,16 @@ void Painter::DrawSprite(const Sprite& sprite, const Box& box, Color color, Box 
 
 void Painter::DrawSliced(const Sprite& sprite, const Box& box, Color color) {
   const float border = std::min({1.f * sprite.borderPixels, box.Size().x / 2, box.Size().y / 2});
-  DrawNinePieces(sprite, box, border, color, false);
+  const Vec2 size = sprite.Size();
+  const Vec2 edges[] = {box.min, box.min + border, box.max - border, box.max};
+  const Vec2 cuts[] = {Vec2(0), Vec2(sprite.borderPixels), size - Vec2(sprite.borderPixels), size};
+  for (int row = 0; row < 3; ++row) {
+    for (int column = 0; column < 3; ++column) {
+      const Box piece{{edges[column].x, edges[row].y}, {edges[column + 1].x, edges[row + 1].y}};
+      const Box source{{cuts[column].x, cuts[2 - row].y}, {cuts[column + 1].x, cuts[3 - row].y}};
+      if (!source.IsEmpty()) Emit(sprite.bitmap, source, piece, color);
+    }
+  }
 }
 
 void Painter::DrawText(std::string_view text, const Font& font, float size, Vec2 anchor,
@@ -99,25 +124,6 @@ void Painter::DrawText(std::string_view text, const Font& font, float size, Vec2
   if (std::abs(stretch - 1) < 1e-3f) stretch = 1;
   renderer.Draw(TextLine{text, font, std::max(1, static_cast<int>(pixelSize)), stretch,
                          item.toScreen.Apply(anchor), degrees, color, alignment});
-}
-
-// When solid, the sprite has only corners and the rest is filled.
-void Painter::DrawNinePieces(const Sprite& sprite, const Box& box, float border, Color color,
-                             bool solid) {
-  const Vec2 size = sprite.Size();
-  const Vec2 edges[] = {box.min, box.min + border, box.max - border, box.max};
-  const Vec2 cuts[] = {Vec2(0), Vec2(sprite.borderPixels), size - Vec2(sprite.borderPixels), size};
-  for (int row = 0; row < 3; ++row) {
-    for (int column = 0; column < 3; ++column) {
-      const Box piece{{edges[column].x, edges[row].y}, {edges[column + 1].x, edges[row + 1].y}};
-      const Box source{{cuts[column].x, cuts[2 - row].y}, {cuts[column + 1].x, cuts[3 - row].y}};
-      if (solid && (row == 1 || column == 1)) {
-        Fill(piece, color);
-      } else if (!source.IsEmpty()) {
-        Emit(sprite.bitmap, source, piece, color);
-      }
-    }
-  }
 }
 
 void Painter::Emit(std::shared_ptr<const Bitmap> bitmap, const Box& source, const Box& box,

@@ -28,7 +28,7 @@ class Painter {
  private:
   Painter(IRenderer& renderer, const DisplayItem& item);
 
-  void DrawNinePieces(const Sprite& sprite, const Box& box, float border, Color color, bool solid);
+  
   void Emit(std::shared_ptr<const Bitmap> bitmap, const Box& source, const Box& box, Color color);
 
   IRenderer& renderer;

@@ -8,6 +8,7 @@ namespace lookwell {
 class CutoutImage : public Image {
  public:
   void Draw(Painter& painter) const override;
+  bool IsOpaque() const override { return false; }
 
   Handle<GameObject> hole;
 };

@@ -20,6 +20,8 @@ class Graphic : public Component {
   void SetRaycastTarget(bool value) { Object().SetVisibleValue(raycastTarget, value); }
 
   virtual void Draw(Painter& /*painter*/) const {}
+  // It paints over all of its rectangle.
+  virtual bool IsOpaque() const { return false; }
 
  protected:
   Color color;

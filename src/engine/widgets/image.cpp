@@ -35,6 +35,11 @@ void Image::UpdateSector() {
   sector = fillMethod == FillMethod::Radial ? SectorOf(sprite, amount) : Sprite();
 }
 
+bool Image::IsOpaque() const {
+  if (color.a < 1 || fillAmount < 1) return false;
+  return sprite ? sprite.bitmap->isOpaque && !preserveAspect : cornerRadius == 0;
+}
+
 void Image::Draw(Painter& painter) const {
   Box box = painter.Bounds();
   if (sprite && preserveAspect) {

@@ -25,6 +25,7 @@ class Image : public Graphic {
   void SetFillMethod(FillMethod method);
 
   void Draw(Painter& painter) const override;
+  bool IsOpaque() const override;
 
  private:
   void UpdateSector();
