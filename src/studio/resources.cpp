@@ -16,7 +16,7 @@ constexpr int kBuiltInLevels = 3;
 std::string MenuBackdrop(EmojiFont& font) {
   Scene scene(font, "menu", {0, 0, 1080, 1920}, 0);
   StageBeach(scene);
-  return PaintScene(scene, font, 1.25, 0, [](const Object&) { return false; }).picture.ToJpeg(85);
+  return PaintScene(scene, font, 1, 0, [](const Object&) { return false; }).picture.ToJpeg(85);
 }
 
 }  // namespace

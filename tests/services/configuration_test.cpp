@@ -90,7 +90,7 @@ TEST_F(ConfigurationThreads, AFullDiskLeavesTheOldCachesWhole) {
   EXPECT_EQ(device.Read(kValuesCache), "{}");
   EXPECT_EQ(device.Read("Configs/order.json"), kCatalogue);
   EXPECT_EQ(ConfigManager::NormalLevelsCount(), 3);
-  }
+}
 
 TEST_F(ConfigurationThreads, NothingLoadsWithoutTheBackEnd) {
   device.backend->status = DependencyStatus::UnavailableOther;

@@ -10,7 +10,6 @@
 #include "engine/input/pointer_events.h"
 #include "engine/objects/scenes.h"
 #include "engine/widgets/control.h"
-#include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
 
 namespace lookwell {
@@ -22,20 +21,13 @@ Box Rounded(const Box& box) { return {glm::round(box.min), glm::round(box.max)};
 
 float Opacity(const DisplayItem& item) { return item.alpha * item.graphic->GetColor().a; }
 
-bool Hides(const DisplayItem& item, const Box& rect) {
-  const auto* image = dynamic_cast<const Image*>(item.graphic);
-  if (!image || Opacity(item) < 1 - kFaintestVisible || image->FillAmount() < 1) return false;
-  if (image->GetSprite() && !image->GetSprite().bitmap->isOpaque) return false;
-  return item.Contains(rect.min + 0.5f) && item.Contains(rect.max - 0.5f);
-}
-
 std::vector<ScreenContents::ShownText> ShownTexts(std::span<const DisplayItem> items) {
   std::vector<ScreenContents::ShownText> texts;
   for (auto item = items.begin(); item != items.end(); ++item) {
     const auto* text = dynamic_cast<const Text*>(item->graphic);
     if (!text || text->GetText().empty() || Opacity(*item) < kFaintestVisible) continue;
     const Box rect = Rounded(item->toScreen.Apply(text->LinesBox()).Intersection(item->clip));
-    const auto hidesIt = [&](const DisplayItem& above) { return Hides(above, rect); };
+    const auto hidesIt = [&](const DisplayItem& above) { return above.Hides(rect); };
     if (!rect.IsEmpty() && std::none_of(item + 1, items.end(), hidesIt))
       texts.push_back({text->GetText(), rect});
   }

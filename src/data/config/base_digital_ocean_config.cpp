@@ -3,9 +3,9 @@
 #include "data/config/text_download.h"
 #include "engine/application.h"
 #include "engine/async/workers.h"
+#include "engine/core/handle.h"
 #include "engine/core/log.h"
 #include "platform/files.h"
-#include "engine/core/handle.h"
 
 namespace lookwell {
 

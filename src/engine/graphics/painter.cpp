@@ -72,8 +72,10 @@ void Painter::FillRounded(const Box& box, float radius, Color color) {
   const Box inner{box.min + radius, box.max - radius};
   DrawSprite(disc, {box.min, inner.min}, color, {{0, 0}, {0.5f, 0.5f}});
   DrawSprite(disc, {inner.max, box.max}, color, {{0.5f, 0.5f}, {1, 1}});
-  DrawSprite(disc, {{box.min.x, inner.max.y}, {inner.min.x, box.max.y}}, color, {{0, 0.5f}, {0.5f, 1}});
-  DrawSprite(disc, {{inner.max.x, box.min.y}, {box.max.x, inner.min.y}}, color, {{0.5f, 0}, {1, 0.5f}});
+  DrawSprite(disc, {{box.min.x, inner.max.y}, {inner.min.x, box.max.y}}, color,
+             {{0, 0.5f}, {0.5f, 1}});
+  DrawSprite(disc, {{inner.max.x, box.min.y}, {box.max.x, inner.min.y}}, color,
+             {{0.5f, 0}, {1, 0.5f}});
   Fill({{inner.min.x, box.min.y}, {inner.max.x, box.max.y}}, color);
   Fill({{box.min.x, inner.min.y}, {inner.min.x, inner.max.y}}, color);
   Fill({{inner.max.x, inner.min.y}, {box.max.x, inner.max.y}}, color);

@@ -28,7 +28,6 @@ class Painter {
  private:
   Painter(IRenderer& renderer, const DisplayItem& item);
 
-  
   void Emit(std::shared_ptr<const Bitmap> bitmap, const Box& source, const Box& box, Color color);
 
   IRenderer& renderer;

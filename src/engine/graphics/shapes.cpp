@@ -54,7 +54,7 @@ Sprite DiscSprite(int radiusPixels) {
     disc = Generate(2 * radius, 2 * radius, [radius](int, int, Vec2 offset) {
       return Pack(Color::White().WithAlpha(radius + 0.5f - Length(offset)));
     });
-    }
+  }
   return disc;
 }
 
