@@ -43,11 +43,12 @@ class DebugTools : public DailyJourney {
   }
 };
 
-TEST_F(DebugTools, AReleaseBuildRegistersNothing) {
+TEST_F(DebugTools, AReleaseBuildRegistersNothingAndHasNoSkipButton) {
   options.isDevelopmentBuild = false;
-  StartAtLevel(2);
+  PlayLevel(2);
   EXPECT_TRUE(DebugConsole::Actions().empty());
   EXPECT_TRUE(DebugConsole::Variables().empty());
+  EXPECT_FALSE(CanTap("debugLevelPanelBtn"));
 }
 
 TEST_F(DebugTools, ThePanelRefusesBadInputAndStoresGoodInput) {
