@@ -12,6 +12,7 @@
 #include "support/daily_journey.h"
 #include "support/reported_events.h"
 #include "support/save_samples.h"
+#include "ui/transition_screen.h"
 
 namespace lookwell {
 namespace {
@@ -311,6 +312,22 @@ TEST_F(DailyChallengeJourney, AMonthThatDoesNotReadBlocksOnlyItsOwnDays) {
   Tap("DailyLevelBtn");
   Tap("_buttonPlay");
   WaitForStage("3/13", 1);
+}
+
+TEST_F(DailyChallengeJourney, WaitingForAMonthThatWasNeverShownFetchesIt) {
+  StartInCalendar();
+  ASSERT_FALSE(DailyChallengeManager::LevelManager().FindMonth(2026, 1));
+  bool hasArrived = false;
+  DailyChallengeManager::AwaitLoadingMonthConfig(
+      [&] {
+        hasArrived = true;
+        TransitionScreen::DoHide();
+      },
+      {2026, 1});
+  WaitUntil(
+      "January's content", [&] { return hasArrived; }, 5);
+  EXPECT_TRUE(DailyChallengeManager::IsMonthLoaded({2026, 1}));
+  EXPECT_FALSE(CanTap("TryAgain"));
 }
 
 TEST_F(DailyChallengeJourney, ADayThatItsMonthLacksLeadsToTheErrorPopupAndHome) {
