@@ -5,6 +5,7 @@
 #include "data/backend/firebase_manager.h"
 #include "data/config/config_manager.h"
 #include "engine/time/time.h"
+#include "platform/backend/remote_config.h"
 #include "services/online_device.h"
 #include "support/full_disk.h"
 
@@ -77,6 +78,44 @@ TEST_F(ConfigurationThreads, AnUnreadableFlagEndsTheFetchAtItsKey) {
   EXPECT_EQ(ConfigManager::GameTime(), 200);
   EXPECT_EQ(ConfigManager::PremiumHintReward(), 2);
   EXPECT_FALSE(Files::Exists(device.Folder() / kValuesCache));
+}
+
+// Hands over its values as they are, even bytes that our servers would never send.
+class GivenRemoteValues final : public BackendSuite, public RemoteConfig {
+ public:
+  explicit GivenRemoteValues(std::map<std::string, std::string> values)
+      : values(std::move(values)) {}
+
+  Task<DependencyStatus> CheckDependencies() override { co_return DependencyStatus::Available; }
+  RemoteConfig& Remote() override { return *this; }
+  Task<std::string> AnalyticsInstanceId() override { co_return "id"; }
+  void LogEvent(const std::string&, const std::vector<EventParameter>&) override {}
+  void StartCrashReporting() override {}
+  void ReportError(const std::string&, bool) override {}
+  void SetCrashKey(const std::string&, const std::string&) override {}
+
+  Task<> Fetch() override { co_return; }
+  FetchInfo LastFetch() const override { return {.status = FetchStatus::Success}; }
+  Task<> Activate() override { co_return; }
+  std::vector<std::string> Keys() const override {
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : values) keys.push_back(key);
+    return keys;
+  }
+  RemoteConfigValue GetValue(const std::string& key) const override { return {values.at(key)}; }
+
+ private:
+  std::map<std::string, std::string> values;
+};
+
+TEST_F(ConfigurationThreads, ValuesThatCannotBeCachedStillEndTheFetch) {
+  device.Put("Android/order.json", kCatalogue);
+  Platform::Provide<BackendSuite>(std::make_shared<GivenRemoteValues>(
+      std::map<std::string, std::string>{{"level_time", "200"}, {"cohort_name", "\xFF"}}));
+  EXPECT_THAT(Start(), ElementsAre(false));
+  EXPECT_EQ(ConfigManager::GameTime(), 200);
+  EXPECT_FALSE(Files::Exists(device.Folder() / kValuesCache));
+  EXPECT_EQ(ConfigManager::NormalLevelsCount(), 2);
 }
 
 TEST_F(ConfigurationThreads, AFullDiskLeavesTheOldCachesWhole) {

@@ -90,7 +90,8 @@ Task<> FirebaseConfig::ActivateAndApply() {
     GetValuesFromFirebase();
     Log::Info("[Firebase] Fetch completed successfully!");
     MainThread::Run(Guard([this] { OnDownloaded(true); }));
-  } catch (const std::runtime_error& error) {
+  } catch (const std::exception& error) {
+    // Whatever went wrong, the run must hear that the fetch has ended.
     Log::Error("[Firebase] {}", error.what());
     ReceiptRejected();
   }
