@@ -14,12 +14,16 @@ void MonthChoice::Connect(bool takesZoomItYears) {
   Log::Info("BonusLevelManager INIT");
   RequestManager.Init(DigitalOceanSpacesService::ForDataFolder());
 
-  BonusLevelCompleteScreen::ReplySelected().Subscribe(
-      process, [this](BonusLevelData month) { BonusLevelReplySelected(month); });
-  // Each month of the storage belongs to one of the two flows, so a pick costs one video.
+  // Each month belongs to one of the two flows, so a pick or a replay costs one video.
+  const auto isOwnMonth = [takesZoomItYears](const BonusLevelData& month) {
+    return (month.Year >= Navigation::kFirstZoomItYear) == takesZoomItYears;
+  };
+  BonusLevelCompleteScreen::ReplySelected().Subscribe(process, [=, this](BonusLevelData month) {
+    // Both flows report the replayed month.
+    isOwnMonth(month) ? BonusLevelReplySelected(month) : NameMonth(month);
+  });
   BonusLevelStorageScreen::BonusLevelChoosed().Subscribe(process, [=, this](BonusLevelData month) {
-    if ((month.Year >= Navigation::kFirstZoomItYear) == takesZoomItYears)
-      BonusLevelFromStorageSelected(month);
+    if (isOwnMonth(month)) BonusLevelFromStorageSelected(month);
   });
   Navigation::BonusLevelSelected().Subscribe(
       process, [this](BonusLevelData month) { selectedBonusLevel = month; });

@@ -1,8 +1,10 @@
+#include "bonus/classic/bonus_level_manager.h"
 #include "bonus/results/bonus_result_popups.h"
 #include "bonus/spare/bonus_level_complete_screen.h"
 #include "bonus/spare/bonus_level_panel_pause.h"
 #include "bonus/spare/bonus_level_promo_popup.h"
 #include "bonus/spare/bonus_sfx_controller.h"
+#include "bonus/zoom_it/zoom_it_level_manager.h"
 #include "daily/popups/confirm_ad_popup.h"
 #include "daily/screen_manager.h"
 #include "data/backend/internet_connection_controller.h"
@@ -65,9 +67,14 @@ TEST_F(SpareBonus, TheCompleteScreenShowsOneFaceAndLeadsOnOrToAReplay) {
   WaitForTarget("partTryAgain");
   EXPECT_FALSE(CanTap("fullTryAgain"));
 
+  int replayRequests = 0;
+  const auto countRequest = [&](const BonusLevelChossedEventArgs&) { ++replayRequests; };
+  BonusLevelManager::BonusLevelReplyClicked().Subscribe(Lifetime::Process(), countRequest);
+  ZoomItLevelManager::BonusLevelReplyClicked().Subscribe(Lifetime::Process(), countRequest);
   screen._confirmPopup->Show();
   Tap("accept");
   EXPECT_FALSE(Progress().NeedShowAdPopup());
+  EXPECT_EQ(replayRequests, 1) << "one tap, one video";
   WaitUntil("January's level", [&] {
     if (CanTap("dialogOk")) Tap("dialogOk");
     if (CanTap("adClose")) WatchVideo();
