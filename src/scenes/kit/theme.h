@@ -24,19 +24,20 @@ constexpr Color kInk = Color::Rgb(74, 52, 30);
 constexpr Color kSoftInk = Color::Rgb(122, 98, 70);
 constexpr Color kLink = kDeepSky;
 
-// A button's colours. Each ink has a contrast of at least 3:1 on its face.
+// A button's colours. Each ink has a contrast of at least 4.5:1 on its face, as small labels such
+// as a tile's caption sit on it; only kRed carries nothing but large text.
 struct Tone {
   Color face;
   Color lip;
   Color ink;
 };
 // The way forward.
-constexpr Tone kGreen{Color::Rgb(38, 164, 76), Color::Rgb(24, 118, 54), kWhite};
+constexpr Tone kGreen{Color::Rgb(28, 134, 62), Color::Rgb(18, 98, 44), kWhite};
 // Hints, rewards and the daily challenge.
 constexpr Tone kYellow{kGold, Color::Rgb(220, 152, 16), kInk};
-constexpr Tone kBlue{Color::Rgb(38, 138, 236), Color::Rgb(22, 98, 182), kWhite};
+constexpr Tone kBlue{Color::Rgb(24, 116, 214), Color::Rgb(14, 84, 164), kWhite};
 // Bonus levels.
-constexpr Tone kPurple{Color::Rgb(140, 100, 240), Color::Rgb(100, 64, 190), kWhite};
+constexpr Tone kPurple{Color::Rgb(126, 84, 228), Color::Rgb(96, 58, 182), kWhite};
 constexpr Tone kRed{Color::Rgb(232, 76, 80), Color::Rgb(176, 44, 54), kWhite};
 constexpr Tone kPlain{kWhite, Color::Rgb(204, 212, 224), kDeepSky};
 
