@@ -144,6 +144,15 @@ TEST(Text, WrapsWhereTheScriptAllowsAndShrinksToFit) {
       {"鍵を見つけて。次へ", {60, 100}, {"鍵を見つけ", "て。次へ"}, false},
       {"Einstellungen", {100, 100}, {"Einstellungen"}, true},
       {"one two", {50, 30}, {"one two"}, true},
+      // No line is left with a lone word or two characters.
+      {"a new picture awaits you every day",
+       {300, 100},
+       {"a new picture awaits", "you every day"},
+       false},
+      {"時間内に同じものを15個見つけよう。",
+       {160, 100},
+       {"時間内に同じものを", "15個見つけよう。"},
+       false},
   };
   TestApplication app;
   for (const auto& [text, room, lines, shrinks] : cases) {

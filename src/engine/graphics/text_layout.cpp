@@ -1,6 +1,7 @@
 #include "engine/graphics/text_layout.h"
 
 #include <algorithm>
+#include <iterator>
 #include <utility>
 
 #include "engine/core/utf8.h"
@@ -56,21 +57,63 @@ TextLayout::Line Measure(std::string text, const Font& font, float fontSize) {
   return {std::move(text), width};
 }
 
-TextLayout BreakLines(const TextRequest& request, float fontSize) {
+// Greedy: each line takes as many pieces as fit.
+std::vector<TextLayout::Line> FillLines(const std::vector<std::string>& pieces,
+                                        const TextRequest& request, float fontSize, float width) {
+  std::vector<TextLayout::Line> lines;
+  std::string line;
+  for (const std::string& piece : pieces) {
+    if (request.wraps && !line.empty() &&
+        Measure(line + piece, request.font, fontSize).width > width) {
+      lines.push_back(Measure(std::exchange(line, {}), request.font, fontSize));
+    }
+    line += piece;
+  }
+  lines.push_back(Measure(line, request.font, fontSize));
+  return lines;
+}
+
+// A last line this much shorter than the widest one is a stub: a lone word, or the last two
+// characters of a Japanese sentence.
+constexpr float kStubShare = 1 / 3.f;
+
+bool EndsInStub(const std::vector<TextLayout::Line>& lines) {
+  if (lines.size() < 2) return false;
+  float widest = 0;
+  for (const auto& line : lines) widest = std::max(widest, line.width);
+  return lines.back().width < widest * kStubShare;
+}
+
+// Narrows a paragraph that ends in a stub as far as it goes without needing another line.
+std::vector<TextLayout::Line> Balance(const std::vector<std::string>& pieces,
+                                      const TextRequest& request, float fontSize,
+                                      std::vector<TextLayout::Line> lines) {
+  if (!EndsInStub(lines)) return lines;
+  float low = 0;
+  float high = request.room.x;
+  while (high - low > 1) {
+    const float middle = (low + high) / 2;
+    auto narrower = FillLines(pieces, request, fontSize, middle);
+    if (narrower.size() > lines.size()) {
+      low = middle;
+    } else {
+      high = middle;
+      lines = std::move(narrower);
+    }
+  }
+  return lines;
+}
+
+TextLayout BreakLines(const TextRequest& request, float fontSize, bool balanced) {
   const bool insideWords = fontSize < request.fontSize * kWholeWordShare;
   const std::string_view text = request.text;
   TextLayout layout{.fontSize = fontSize};
   for (std::size_t start = 0; start <= text.size();) {
     const std::size_t end = std::min(text.find('\n', start), text.size());
-    std::string line;
-    for (const std::string& piece : Pieces(text.substr(start, end - start), insideWords)) {
-      if (request.wraps && !line.empty() &&
-          Measure(line + piece, request.font, fontSize).width > request.room.x) {
-        layout.lines.push_back(Measure(std::exchange(line, {}), request.font, fontSize));
-      }
-      line += piece;
-    }
-    layout.lines.push_back(Measure(line, request.font, fontSize));
+    const auto pieces = Pieces(text.substr(start, end - start), insideWords);
+    auto lines = FillLines(pieces, request, fontSize, request.room.x);
+    if (balanced) lines = Balance(pieces, request, fontSize, std::move(lines));
+    std::ranges::move(lines, std::back_inserter(layout.lines));
     start = end + 1;
   }
   return layout;
@@ -86,10 +129,10 @@ Vec2 TextLayout::Size() const {
 
 TextLayout LayOutText(const TextRequest& request) {
   for (float fontSize = request.fontSize;; fontSize *= kShrinkStep) {
-    TextLayout layout = BreakLines(request, fontSize);
-    const Vec2 size = layout.Size();
+    const Vec2 size = BreakLines(request, fontSize, /*balanced=*/false).Size();
     if ((size.x <= request.room.x && size.y <= request.room.y) || fontSize <= kSmallestFontSize) {
-      return layout;
+      // Narrower lines of the same number fit as well.
+      return BreakLines(request, fontSize, /*balanced=*/true);
     }
   }
 }
