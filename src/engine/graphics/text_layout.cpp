@@ -29,12 +29,17 @@ bool ClingsToPrevious(char32_t c) {
          (c >= 0xE30 && c <= 0xE3A) || (c >= 0xE45 && c <= 0xE4E);
 }
 
+// A word written in katakana is kept whole, like a word between spaces.
+bool IsKatakana(char32_t c) { return (c >= 0x30A1 && c <= 0x30FA) || c == 0x30FC; }
+
 bool ClingsToNext(char32_t c) { return c == U'（' || c == U'「' || (c >= 0xE40 && c <= 0xE44); }
 
 bool MayBreakBetween(char32_t before, char32_t after, bool insideWords) {
   if (after == ' ' || ClingsToPrevious(after) || ClingsToNext(before)) return false;
-  return insideWords || before == ' ' || before == '-' || before == kZeroWidthSpace ||
-         IsIdeographic(before) || IsIdeographic(after);
+  if (insideWords) return true;
+  if (IsKatakana(before) && IsKatakana(after)) return false;
+  return before == ' ' || before == '-' || before == kZeroWidthSpace || IsIdeographic(before) ||
+         IsIdeographic(after);
 }
 
 // The pieces of a paragraph between the places where a line may end.
