@@ -64,7 +64,10 @@ class Soak : public BonusJourney {
       options.locale = "de_DE";
       Start();
     } else if (scene == SceneNames::kNormalLevel) {
-      PlayLevel(1 + player.Below(5), player.Below(3));
+      // Not through PlayLevel: on level 1 the tutorial hides the pause button that it waits for.
+      StartAtLevel(1 + player.Below(5));
+      DataController::Data().SetBonusHintCount(player.Below(3));
+      Tap("ButtonPlay");
     } else if (scene == SceneNames::kDailyChallenge) {
       StartWithFebruaryFinished();
     } else if (scene == SceneNames::kDailyLevel) {
