@@ -8,6 +8,7 @@
 #include "desktop/device/system_locale.h"
 #include "desktop/drawing/font_library.h"
 #include "desktop/gui/gui_layer.h"
+#include "desktop/sdl/late_audio_output.h"
 #include "desktop/sdl/sdl_audio_output.h"
 #include "desktop/sdl/sdl_image_decoder.h"
 #include "desktop/window/game_window.h"
@@ -58,7 +59,8 @@ GameRun::GameRun(const RunOptions& options) {
   if (!options.isScripted) {
     window = std::make_unique<GameWindow>(GameWindow::Role::Played, options.screen, *fonts);
     screen = window->ScreenSize();
-    host.audio = SdlAudioOutput::Open();
+    host.audio = audio = std::make_shared<LateAudioOutput>(
+        []() -> std::shared_ptr<IAudioOutput> { return SdlAudioOutput::Open(); });
   } else if (options.showsWindow) {
     window = std::make_unique<GameWindow>(GameWindow::Role::Watched, screen, *fonts);
   }
@@ -82,6 +84,7 @@ GameRun::~GameRun() = default;
 
 void GameRun::Frame(double elapsedSeconds) {
   if (window) window->DeliverEvents(*application);
+  if (audio) audio->Update();
   application->Frame(elapsedSeconds);
   GuiLayer::Run(*application);
   if (window) window->Draw(*application);

@@ -10,6 +10,7 @@ namespace lookwell {
 
 class FontLibrary;
 class GameWindow;
+class LateAudioOutput;
 
 // One run of the whole game, from its boot scene until it is destroyed, which quits it. One exists
 // at a time; another can follow in the same process.
@@ -36,6 +37,8 @@ class GameRun {
   std::optional<DataFolder> dataFolder;
   std::shared_ptr<FontLibrary> fonts;
   std::unique_ptr<GameWindow> window;
+  // Let go before the window, since its opening may still be using SDL.
+  std::shared_ptr<LateAudioOutput> audio;
   std::optional<Application> application;
 };
 
