@@ -40,8 +40,10 @@ Box BenchPlayer::WaitFor(std::string_view target) {
   for (int frame = 0; frame < kPatienceFrames; ++frame) {
     const ScreenContents screen = game.Look();
     if (const auto found = screen.Targets(target); !found.empty()) return found.front().rect;
-    const bool isCovered =
-        !screen.Targets("adClose").empty() || !screen.Targets("dialogOk").empty();
+    // An ad, a message, or an invitation such as the daily challenge's after a level.
+    const bool isCovered = !screen.Targets("adClose").empty() ||
+                           !screen.Targets("dialogOk").empty() ||
+                           !screen.Targets("tryLaterBtn").empty();
     isCovered ? game.Back() : game.RunFrames(1);
   }
   throw std::runtime_error("The game never showed " + std::string(target));

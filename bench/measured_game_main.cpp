@@ -58,7 +58,6 @@ void Levels() {
     player.WaitFor("buttonPause");
     World::Current().Find<PlayController>()->Skip();
     player.game.Wait(2.5);
-    if (!player.game.Look().Targets("tryLaterBtn").empty()) player.game.Back();
     player.Tap("nextButton");
     if (played == 10 || played == 100) Print(PeakMegabytes());
   }
