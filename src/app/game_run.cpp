@@ -1,5 +1,7 @@
 #include "app/game_run.h"
 
+#include <malloc.h>
+
 #include <stdexcept>
 
 #include "app/frame_pacer.h"
@@ -32,6 +34,14 @@ std::filesystem::path ResourceFolder() {
          "share/lookwell";
 }
 
+// Without limits, each thread that paints or decodes keeps a heap of its own, full of freed
+// pictures: three quarters of a gigabyte after ten levels.
+void LimitTheHeaps() {
+  mallopt(M_ARENA_MAX, 2);
+  // So that a freed picture goes back to the system at once.
+  mallopt(M_MMAP_THRESHOLD, 1 << 20);
+}
+
 Device DescribeDevice(const RunOptions& options, const DataFolder& dataFolder) {
   Device device{.kind = options.device,
                 .dataFolder = dataFolder.Path(),
@@ -47,6 +57,7 @@ Device DescribeDevice(const RunOptions& options, const DataFolder& dataFolder) {
 }  // namespace
 
 GameRun::GameRun(const RunOptions& options) {
+  LimitTheHeaps();
   // What the player can put right is checked before a window flashes up.
   Host host{.resourceFolder = ResourceFolder(), .images = std::make_shared<SdlImageDecoder>()};
   AppSettings settings =
