@@ -5,6 +5,7 @@
 #include "engine/input/pointer_events.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
+#include "play/cross_promo/cross_promo_settings.h"
 #include "play/items/hidden_list_controller.h"
 #include "play/items/hidden_list_item_controller.h"
 #include "play/items/hidden_list_item_view.h"
@@ -105,6 +106,11 @@ TEST_F(PlayViews, InputComesBackWhenAFadingPopupIsDestroyed) {
   root.Destroy();
   app.RunFrames(2);
   EXPECT_TRUE(PointerEvents::IsEnabled());
+}
+
+TEST_F(PlayViews, MissingMoreGamesSettingsAreReportedOnceAndListNothing) {
+  for (int show = 0; show < 3; ++show) EXPECT_TRUE(CrossPromoSettings::Items().empty());
+  EXPECT_EQ(app.LogCount("The cross-promotion settings were not found"), 1);
 }
 
 }  // namespace
