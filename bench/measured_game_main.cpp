@@ -2,18 +2,26 @@
 // its figures one to a line:
 //   launch DIR   0 at the first frame, and again at the menu's first
 //   idle DIR     the share of a core that the menu takes, with its music playing
-//   levels       the peak memory after 10 levels and after 100
+//   levels [DIR] the peak memory after 10 levels and after 100; with a folder, the levels come
+//                from the bucket published there instead of being painted in this process
 
+#include <chrono>
 #include <cstdio>
 #include <ctime>
+#include <filesystem>
+#include <memory>
 
 #include "app/game_run.h"
 #include "bench_player.h"
 #include "bench_window.h"
 #include "engine/objects/scenes.h"
 #include "engine/objects/world.h"
+#include "engine/time/clock.h"
 #include "foundation/scene_names.h"
+#include "platform/files.h"
+#include "platform/platform.h"
 #include "play/play_controller.h"
+#include "services/local_services.h"
 
 namespace lookwell {
 namespace {
@@ -51,8 +59,31 @@ void Idle(const char* dataFolder) {
   run.Play();
 }
 
-void Levels() {
-  BenchPlayer player(2);
+// A store that serves the files of a published bucket, so that painting them costs this process
+// nothing.
+std::unique_ptr<services::LocalServices> ServeBucket(const std::filesystem::path& bucket) {
+  return std::make_unique<services::LocalServices>(services::LocalServices::Options{
+      .objects = [bucket](std::string_view key) -> std::optional<std::string> {
+        const auto file = bucket / key;
+        if (!Files::Exists(file)) return std::nullopt;
+        return Files::Read(file, 64 << 20);
+      },
+      // The files are at hand, and a cache would only add to the figure.
+      .cacheBytes = 0,
+      // The signatures are made on the game's virtual clock.
+      .now = [] { return std::chrono::system_clock::from_time_t(Clock::UtcNow().ToUnixSeconds()); },
+  });
+}
+
+void Levels(const char* bucket) {
+  std::unique_ptr<services::LocalServices> store;
+  BenchPlayer player(2, [&store, bucket] {
+    if (!bucket) return;
+    store = ServeBucket(bucket);
+    AppSettings settings = Platform::Get<AppSettings>();
+    settings.objectStore = store->Complete().objectStore;
+    Platform::Provide(std::make_shared<AppSettings>(std::move(settings)));
+  });
   player.Tap("ButtonPlay");
   for (int played = 1; played <= 100; ++played) {
     player.WaitFor("buttonPause");
@@ -72,10 +103,10 @@ int main(int argc, char** argv) {
     lookwell::Launch(argv[2]);
   } else if (mode == "idle" && argc == 3) {
     lookwell::Idle(argv[2]);
-  } else if (mode == "levels") {
-    lookwell::Levels();
+  } else if (mode == "levels" && argc <= 3) {
+    lookwell::Levels(argc == 3 ? argv[2] : nullptr);
   } else {
-    std::fputs("Usage: measured_game launch DIR | idle DIR | levels\n", stderr);
+    std::fputs("Usage: measured_game launch DIR | idle DIR | levels [DIR]\n", stderr);
     return 2;
   }
 }

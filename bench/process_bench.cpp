@@ -4,10 +4,14 @@
 #include <optional>
 
 #include "figure.h"
+#include "studio/publish.h"
 #include "support/temporary_folder.h"
 
 namespace lookwell {
 namespace {
+
+// The month of the benchmarks' clock.
+constexpr studio::Month kMeasuredMonth{2026, 3};
 
 // One of the programs beside this one, and the figures that it prints.
 class Program {
@@ -57,15 +61,28 @@ void IdleMenu(benchmark::State& state) {
   }
 }
 
+// The figures after 10 and 100 levels, with the levels painted in the game's own process or
+// served from a bucket published beforehand.
+std::pair<double, double> LevelsPeak(const std::string& arguments) {
+  Program game("measured_game", arguments);
+  const double early = game.NextFigure();
+  return {early, game.NextFigure()};
+}
+
+// The desktop build paints each level inside the game's process when it is first asked for; a
+// phone downloads it. Both are measured, and the limit holds for the game alone.
 void PeakMemory(benchmark::State& state) {
+  const TemporaryFolder bucket;
+  studio::Publish(studio::BucketKeys(kMeasuredMonth, kMeasuredMonth), bucket.Path(), [](size_t) {});
   for (auto _ : state) {
     const double bare = Program("bare_window").NextFigure();
-    Program game("measured_game", "levels");
-    const double early = game.NextFigure();
-    const double late = game.NextFigure();
+    const auto [early, late] = LevelsPeak("levels " + bucket.Path().string());
+    const auto [paintingEarly, paintingLate] = LevelsPeak("levels");
     state.SetLabel(fmt::format(
-        "{:.0f} MB after 10 levels, {:.0f} after 100 / bare {:.0f} = +{:.0f} (limit 100){}", early,
-        late, bare, late - bare, late - bare > 100 ? " OVER" : ""));
+        "{:.0f} MB after 10 levels, {:.0f} after 100 / bare {:.0f} = +{:.0f} (limit 100){}{}; "
+        "painting them too: {:.0f} and {:.0f}",
+        early, late, bare, late - bare, late - bare > 100 ? " OVER" : "",
+        late > early ? " GROWS" : "", paintingEarly, paintingLate));
   }
 }
 
