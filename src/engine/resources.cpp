@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <map>
+#include <memory>
 #include <sstream>
 
 #include "engine/core/log.h"
@@ -12,9 +13,13 @@ namespace lookwell {
 namespace {
 
 constexpr int kMaxSpriteSide = 4096;
+// Smaller pictures stay decoded for the whole run. A larger one, such as a screen's backdrop, only
+// while something holds it, so that it is not kept through the levels.
+constexpr std::size_t kKeptPixels = 256 * 1024;
 
 struct Library {
   std::map<std::string, Sprite, std::less<>> sprites;
+  std::map<std::string, std::weak_ptr<const Bitmap>, std::less<>> largeSprites;
   std::map<std::string, std::any, std::less<>> values;
 };
 
@@ -39,10 +44,20 @@ std::optional<std::string> Resources::ReadFile(std::string_view name) {
 }
 
 Sprite Resources::LoadSprite(std::string_view name) {
-  auto& sprites = ProcessState<Library>().sprites;
-  auto found = sprites.find(name);
-  if (found == sprites.end()) found = sprites.emplace(name, DecodeSprite(name)).first;
-  return found->second;
+  Library& library = ProcessState<Library>();
+  if (const auto kept = library.sprites.find(name); kept != library.sprites.end()) {
+    return kept->second;
+  }
+  if (const auto large = library.largeSprites.find(name); large != library.largeSprites.end()) {
+    if (auto bitmap = large->second.lock()) return {std::move(bitmap)};
+  }
+  Sprite sprite = DecodeSprite(name);
+  if (sprite.bitmap->pixels.size() > kKeptPixels) {
+    library.largeSprites.insert_or_assign(std::string(name), sprite.bitmap);
+  } else {
+    library.sprites.emplace(name, sprite);
+  }
+  return sprite;
 }
 
 void Resources::Register(std::string_view name, std::any value) {

@@ -2,6 +2,7 @@
 
 #include "engine/objects/scenes.h"
 #include "engine/objects/template.h"
+#include "engine/resources.h"
 #include "engine/tween/object_tweens.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/push_button.h"
@@ -176,6 +177,36 @@ TEST(Events, SurviveHandlersThatChangeThem) {
   event->Subscribe(owner, [&](int value) { seen.push_back(value + 1); });
   event->Raise(1);
   EXPECT_THAT(seen, ElementsAre(1, 2));
+}
+
+// Counts its decodings; every picture has the side that it is given.
+class SizedImageDecoder : public IImageDecoder {
+ public:
+  explicit SizedImageDecoder(int side) : side(side) {}
+  std::shared_ptr<Bitmap> Decode(std::string_view, int) override {
+    ++decodings;
+    return std::make_shared<Bitmap>(Bitmap{side, side, std::vector<std::uint32_t>(side * side)});
+  }
+  const int side;
+  int decodings = 0;
+};
+
+TEST(Resources, KeepSmallPicturesForTheRunAndLargeOnesWhileTheyAreHeld) {
+  for (const auto& [side, decodingsAfterRelease] : {std::pair{100, 1}, std::pair{1024, 2}}) {
+    const auto decoder = std::make_shared<SizedImageDecoder>(side);
+    Application application(
+        Host{LOOKWELL_RESOURCES_DIR, std::make_shared<HalfEmFont>(), decoder, nullptr},
+        Screen::kReferenceCanvas);
+    Sprite held = Resources::LoadSprite("pictures/menu");
+    EXPECT_EQ(Resources::LoadSprite("pictures/menu"), held);
+    EXPECT_EQ(decoder->decodings, 1);
+
+    const std::weak_ptr<const Bitmap> bitmap = held.bitmap;
+    held = {};
+    EXPECT_EQ(bitmap.expired(), decodingsAfterRelease == 2) << side;
+    EXPECT_EQ(Resources::LoadSprite("pictures/menu").Size(), Vec2(side));
+    EXPECT_EQ(decoder->decodings, decodingsAfterRelease) << side;
+  }
 }
 
 TEST(Rectangles, FollowTheirAnchorsOnAnyScreenAndKeepTheirPlaceWhenMoved) {
