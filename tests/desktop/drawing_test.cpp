@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <SDL_image.h>
+
 #include <glm/common.hpp>
 
 #include "desktop/drawing/font_library.h"
@@ -138,6 +140,25 @@ TEST_F(Drawing, DecodesWhatItSavesAndRefusesTheRest) {
   EXPECT_FALSE(decoder.Decode(png, 15));
   EXPECT_FALSE(decoder.Decode(png.substr(0, png.size() / 2), 16));
   EXPECT_FALSE(decoder.Decode("no picture", 16));
+}
+
+TEST_F(Drawing, DecodesAJpegAsTheImageLibraryDoes) {
+  const auto picture =
+      Paint(64, [](int x, int y) { return 0xFF000000u | x << 18 | y << 10 | 0x40; });
+  const SdlSurface surface = ViewAsSurface(*picture);
+  const std::string file = app.Folder() / "picture.jpg";
+  ASSERT_EQ(IMG_SaveJPG(surface.get(), file.c_str(), 90), 0) << SDL_GetError();
+  const std::string jpeg = app.Read("picture.jpg");
+  const SdlSurface loaded(IMG_Load(file.c_str()));
+  ASSERT_TRUE(loaded);
+
+  SdlImageDecoder decoder;
+  const auto decoded = decoder.Decode(jpeg, 64);
+  ASSERT_TRUE(decoded);
+  EXPECT_EQ(decoded->pixels, CopyToBitmap(*loaded).pixels);
+  EXPECT_TRUE(decoded->isOpaque);
+  EXPECT_FALSE(decoder.Decode(jpeg, 63));
+  EXPECT_FALSE(decoder.Decode(jpeg.substr(0, 200), 64));
 }
 
 }  // namespace
