@@ -1,10 +1,14 @@
 #include <gmock/gmock.h>
 
+#include <nlohmann/json.hpp>
+
 #include "bonus/classic/bonus_level_manager.h"
+#include "platform/bundle/bundle_file.h"
 #include "platform/files.h"
 #include "support/bonus_journey.h"
 #include "support/level_bundle.h"
 #include "support/reported_events.h"
+#include "support/zip_bytes.h"
 
 namespace lookwell {
 namespace {
@@ -22,6 +26,20 @@ class ClassicBonus : public BonusJourney {
   }
 
   void WaitForCountdown() { WaitForText(Texts::Texts_bonusHint()); }
+
+  // Rewrites the bundle with only its first items.
+  static void KeepItems(const std::filesystem::path& path, std::size_t count) {
+    const auto bundle = BundleFile::Open(path);
+    auto asset = nlohmann::json::parse(bundle->Read("Bundle.asset").value());
+    auto& items = asset["items"];
+    items.erase(items.begin() + count, items.end());
+    std::map<std::string, std::string> entries{{"Bundle.asset", asset.dump()}};
+    std::vector<std::string> pictures{asset["background"]};
+    for (const auto& item : items)
+      pictures.insert(pictures.end(), {item["spriteLevel"], item["spriteUi"]});
+    for (const std::string& picture : pictures) entries[picture] = bundle->Read(picture).value();
+    Files::Write(path, ZipBytes(entries));
+  }
 
   void BuyExtraTime() {
     Tap("getSecondsButton");
@@ -153,8 +171,27 @@ TEST_F(ClassicBonus, APauseOnTheCountdownsLastNumberHoldsTheLevel) {
   EXPECT_TRUE(CountdownRuns() && StripMoves());
 }
 
-TEST_F(ClassicBonus, ABundleWithTooFewCopiesIsReplacedByTryAgain) {
-  Files::Write(dataFolder / "BonusBundles/Android/bonus/2026_2", LevelBundle("short"));
+TEST_F(ClassicBonus, ABundleOfTenCopiesIsPlayedAndEndsByTheTimer) {
+  StartWithFebruaryFinished();
+  ChooseFebruary();
+  WaitForCountdown();
+  Quit();
+  KeepItems(dataFolder / "BonusBundles/Android/bonus/2026_2", 10);
+
+  StartWithFebruaryFinished();
+  ChooseFebruary();
+  WaitForPlay();
+  FindItems(10);
+  Wait(1);
+  EXPECT_TRUE(Shows("x5") && Shows("10/15"));
+  WaitUntil(
+      "the timer's end", [&] { return CanTap("getSecondsButton"); }, 120);
+  EXPECT_TRUE(Shows("Found 10 of 15"));
+  EXPECT_EQ(BestResult(), 10);
+}
+
+TEST_F(ClassicBonus, AFileThatIsNoBundleIsReplacedByTryAgain) {
+  Files::Write(dataFolder / "BonusBundles/Android/bonus/2026_2", LevelBundle("unreadable"));
   StartWithFebruaryFinished();
   ChooseFebruary();
   Tap("TryAgain");
