@@ -1,14 +1,10 @@
 #include <gmock/gmock.h>
 
-#include <nlohmann/json.hpp>
-
 #include "bonus/classic/bonus_level_manager.h"
-#include "platform/bundle/bundle_file.h"
 #include "platform/files.h"
 #include "support/bonus_journey.h"
 #include "support/level_bundle.h"
 #include "support/reported_events.h"
-#include "support/zip_bytes.h"
 
 namespace lookwell {
 namespace {
@@ -26,20 +22,6 @@ class ClassicBonus : public BonusJourney {
   }
 
   void WaitForCountdown() { WaitForText(Texts::Texts_bonusHint()); }
-
-  // Rewrites the bundle with only its first items.
-  static void KeepItems(const std::filesystem::path& path, std::size_t count) {
-    const auto bundle = BundleFile::Open(path);
-    auto asset = nlohmann::json::parse(bundle->Read("Bundle.asset").value());
-    auto& items = asset["items"];
-    items.erase(items.begin() + count, items.end());
-    std::map<std::string, std::string> entries{{"Bundle.asset", asset.dump()}};
-    std::vector<std::string> pictures{asset["background"]};
-    for (const auto& item : items)
-      pictures.insert(pictures.end(), {item["spriteLevel"], item["spriteUi"]});
-    for (const std::string& picture : pictures) entries[picture] = bundle->Read(picture).value();
-    Files::Write(path, ZipBytes(entries));
-  }
 
   void BuyExtraTime() {
     Tap("getSecondsButton");
@@ -176,7 +158,9 @@ TEST_F(ClassicBonus, ABundleOfTenCopiesIsPlayedAndEndsByTheTimer) {
   ChooseFebruary();
   WaitForCountdown();
   Quit();
-  KeepItems(dataFolder / "BonusBundles/Android/bonus/2026_2", 10);
+  EditBundle(dataFolder / "BonusBundles/Android/bonus/2026_2", [](nlohmann::json& asset) {
+    asset["items"].erase(asset["items"].begin() + 10, asset["items"].end());
+  });
 
   StartWithFebruaryFinished();
   ChooseFebruary();
