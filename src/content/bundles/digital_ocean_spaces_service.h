@@ -13,7 +13,7 @@ namespace lookwell {
 // Downloads bundles of the game's bucket into the three bundle folders. Main thread only.
 //
 // A download calls its completion exactly once, in a later frame. It reports its progress as the
-// bytes arrive, and cancelling its token ends the transfer in the next frame, without a file.
+// bytes arrive. Cancelling its token ends the transfer by the next frame, and no file is written.
 class DigitalOceanSpacesService {
  public:
   using Completion = std::function<void(bool error)>;
