@@ -1,8 +1,11 @@
 #include "ui/transition_screen.h"
 
+#include <algorithm>
 #include "engine/objects/template.h"
 #include "engine/resources.h"
+
 #include "engine/widgets/animator.h"
+#include "engine/widgets/canvas_group.h"
 #include "engine/widgets/image.h"
 #include "foundation/delay_call.h"
 
@@ -43,7 +46,17 @@ void TransitionScreen::DoHide(Action complete) {
   }
 }
 
-void TransitionScreen::DoAnimate() { Curtain()->watchAnimator->SetEnabled(true); }
+void TransitionScreen::DoAnimate() {
+  Curtain()->watchAnimator->SetEnabled(true);
+  Curtain()->loading->Object().SetActive(true);
+}
+
+void TransitionScreen::ShowProgress(float share) {
+  TransitionScreen& curtain = *Curtain();
+  curtain.progressBar->SetActive(true);
+  RectTransform& fill = curtain.progressFill->Rect();
+  fill.SetSizeDelta({curtain.progressFillWidth * std::clamp(share, 0.f, 1.f), fill.SizeDelta().y});
+}
 
 void TransitionScreen::ShowAbove(GameObject& element) {
   element.SetParent(*Curtain()->canvas);
@@ -72,8 +85,10 @@ TransitionScreen::ViewState TransitionScreen::State() {
 }
 
 void TransitionScreen::OnCreate() {
+  progressFillWidth = progressFill->Rect().SizeDelta().x;
   SetAlpha(0);
   watchAnimator->SetEnabled(false);
+  HideLoading();
 }
 
 void TransitionScreen::FadeIn(Action complete) {
@@ -95,6 +110,7 @@ void TransitionScreen::FadeOut(Action complete) {
                 state = ViewState::Hide;
                 watchAnimator->SetEnabled(false);
                 watch->Rect().SetRotation(0);
+                HideLoading();
                 Object().SetActive(false);
               })
               .OnComplete(std::move(complete));
@@ -103,6 +119,12 @@ void TransitionScreen::FadeOut(Action complete) {
 void TransitionScreen::SetAlpha(float alpha) {
   background->SetAlpha(alpha);
   watch->SetAlpha(alpha);
+  loading->SetAlpha(alpha);
+}
+
+void TransitionScreen::HideLoading() {
+  loading->Object().SetActive(false);
+  progressBar->SetActive(false);
 }
 
 }  // namespace lookwell

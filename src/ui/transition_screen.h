@@ -6,6 +6,7 @@
 namespace lookwell {
 
 class Animator;
+class CanvasGroup;
 class Image;
 
 // The curtain over scene changes and level loading; one for the whole run. A fade that is cut off
@@ -24,8 +25,10 @@ class TransitionScreen : public Component {
   // The completion waits that many frames after the fade; on an open curtain it runs at once.
   static void DoShow(Action complete = {}, int skipFrames = 0);
   static void DoHide(Action complete = {});
-  // The spinner turns until the next fade-out has ended.
+  // The spinner turns, over the word "Loading…", until the next fade-out has ended.
   static void DoAnimate();
+  // Adds a bar under the spinner, filled to this share from 0 to 1, until the next fade-out.
+  static void ShowProgress(float share);
   // Moves the element onto the curtain, where it survives scene loads.
   static void ShowAbove(GameObject& element);
 
@@ -37,6 +40,10 @@ class TransitionScreen : public Component {
   Handle<GameObject> canvas;
   Handle<Image> background;
   Handle<Image> watch;
+  // The label and the bar under the spinner.
+  Handle<CanvasGroup> loading;
+  Handle<GameObject> progressBar;
+  Handle<Image> progressFill;
 
  private:
   static ViewState State();
@@ -45,9 +52,11 @@ class TransitionScreen : public Component {
   void FadeIn(Action complete);
   void FadeOut(Action complete);
   void SetAlpha(float alpha);
+  void HideLoading();
 
   ViewState state = ViewState::Hide;
   Tween tween;
+  float progressFillWidth = 0;
 };
 
 }  // namespace lookwell

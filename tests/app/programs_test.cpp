@@ -87,5 +87,19 @@ TEST(Programs, TheDriverAnswersEveryLineAndWritesNothingElse) {
   EXPECT_TRUE(Files::Read(shot).starts_with("\x89PNG"));
 }
 
+TEST(Programs, TheEndOfTheDriversInputEndsTheCommandUnderWay) {
+  const TemporaryFolder folder;
+  ChildProcess child({ChildProcess::Program("lookwell-drive"), "--data-dir", folder / "data",
+                      "--screen", "270x480"},
+                     "wait 1\nwait 100000\n");
+  ASSERT_EQ(child.Wait(), 0) << child.Errors();
+  std::istringstream answers(child.Output());
+  std::string line;
+  for (const bool ok : {true, false}) {
+    ASSERT_TRUE(std::getline(answers, line));
+    EXPECT_EQ(nlohmann::ordered_json::parse(line)["ok"], ok) << line;
+  }
+}
+
 }  // namespace
 }  // namespace lookwell

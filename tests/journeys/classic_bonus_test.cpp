@@ -153,8 +153,29 @@ TEST_F(ClassicBonus, APauseOnTheCountdownsLastNumberHoldsTheLevel) {
   EXPECT_TRUE(CountdownRuns() && StripMoves());
 }
 
-TEST_F(ClassicBonus, ABundleWithTooFewCopiesIsReplacedByTryAgain) {
-  Files::Write(dataFolder / "BonusBundles/Android/bonus/2026_2", LevelBundle("short"));
+TEST_F(ClassicBonus, ABundleOfTenCopiesIsPlayedAndEndsByTheTimer) {
+  StartWithFebruaryFinished();
+  ChooseFebruary();
+  WaitForCountdown();
+  Quit();
+  EditBundle(dataFolder / "BonusBundles/Android/bonus/2026_2", [](nlohmann::json& asset) {
+    asset["items"].erase(asset["items"].begin() + 10, asset["items"].end());
+  });
+
+  StartWithFebruaryFinished();
+  ChooseFebruary();
+  WaitForPlay();
+  FindItems(10);
+  Wait(1);
+  EXPECT_TRUE(Shows("x5") && Shows("10/15"));
+  WaitUntil(
+      "the timer's end", [&] { return CanTap("getSecondsButton"); }, 120);
+  EXPECT_TRUE(Shows("Found 10 of 15"));
+  EXPECT_EQ(BestResult(), 10);
+}
+
+TEST_F(ClassicBonus, AFileThatIsNoBundleIsReplacedByTryAgain) {
+  Files::Write(dataFolder / "BonusBundles/Android/bonus/2026_2", LevelBundle("unreadable"));
   StartWithFebruaryFinished();
   ChooseFebruary();
   Tap("TryAgain");

@@ -10,6 +10,7 @@
 #include "platform/network_reachability.h"
 #include "studio/bucket.h"
 #include "support/daily_journey.h"
+#include "support/level_bundle.h"
 #include "support/reported_events.h"
 #include "support/save_samples.h"
 #include "ui/transition_screen.h"
@@ -139,6 +140,29 @@ TEST_F(DailyChallengeJourney, APastDayOfAnEarlierMonthIsPlayedFromItsNextStage) 
   for (int back = 0; back < 11; ++back) Tap("_buttonPreviousMonth");
   EXPECT_TRUE(Shows("March 2025"));
   EXPECT_FALSE(CanTap("_buttonPreviousMonth"));
+}
+
+TEST_F(DailyChallengeJourney, AStageWithoutABackgroundIsPlayed) {
+  const auto chooseFebruaryNinth = [this] {
+    StartInCalendar([] { Progress().SetDailyLevelProgress(2026, 2, 9, 2); });
+    Tap("_buttonPreviousMonth");
+    TapDay(9);
+  };
+  chooseFebruaryNinth();
+  Tap("_buttonPlay");
+  WaitForStage("2/9", 3);
+  const auto bundle = dataFolder / "DailyBundles" / DataController::Instance()->DailyLevelUrl;
+  const std::string kept = Files::Read(bundle);
+  Quit();
+
+  // The menu clears the folder, so the bundle goes back in once the calendar shows.
+  chooseFebruaryNinth();
+  Files::Write(bundle, kept);
+  EditBundle(bundle, [](nlohmann::json& asset) { asset.erase("background"); });
+  Tap("_buttonPlay");
+  WaitForStage("2/9", 3);
+  FindItems(1);
+  EXPECT_TRUE(Shows("1/15"));
 }
 
 TEST_F(DailyChallengeJourney, AThirtyItemStageHasMoreTimeAndIsWonByItsLastItem) {

@@ -1,6 +1,7 @@
 #include <string>
 
 #include "content/load_ab_controller.h"
+#include "data/config/config_manager.h"
 #include "engine/async/scheduler.h"
 #include "engine/objects/scenes.h"
 #include "engine/resources.h"
@@ -70,7 +71,7 @@ TEST_F(LevelLoading, ABundleThatCannotBePlayedIsDeletedSoThatTryAgainFetchesAnot
   const std::string item = R"("items": [{"id": "a", "spriteLevel": "p.png", "spriteUi": "p.png"}])";
   for (const std::string& asset :
        {std::string("{}"), R"({"type": "LevelData", )" + item + "}",
-        R"({"type": "LevelData", "background": "p.png", )" + item + "}"}) {
+        std::string(R"({"type": "LevelData", "background": "p.png", "items": "none"})")}) {
     SCOPED_TRACE(asset);
     Wait(1);
     const std::string path = LoadAbController::Instance().GetLevelStoragePath(kDownloadedLevel);
@@ -83,6 +84,47 @@ TEST_F(LevelLoading, ABundleThatCannotBePlayedIsDeletedSoThatTryAgainFetchesAnot
     Back();
     Tap("buttonHome");
   }
+}
+
+TEST_F(LevelLoading, ALevelOfOneItemIsPlayedAndEndsByTheTimer) {
+  StartAtLevel(kDownloadedLevel);
+  Files::Write(LoadAbController::Instance().GetLevelStoragePath(kDownloadedLevel),
+               ZipBytes({{"p.png", *Resources::ReadFile("icons/star.png")},
+                         {"Bundle.asset", R"({"type": "LevelData", "background": "p.png",
+                           "items": [{"id": "a", "spriteLevel": "p.png", "spriteUi": "p.png"}]})"}}));
+  Tap("ButtonPlay");
+  WaitForPlay();
+  FindItems(1);
+  EXPECT_TRUE(Shows("1/15"));
+  WaitUntil(
+      "the timer's end", [&] { return CanTap("getSecondsButton"); }, 200);
+}
+
+TEST_F(LevelLoading, UntilTheLevelListIsKnownPlayNeverTakesThePlayerForDone) {
+  options.beforeBoot = [] { SetStoreFault(services::Fault::Down); };
+  StartAtLevel(500);
+  Tap("ButtonPlay");
+  WaitPastAds("TryAgain");
+  WaitForText("The level could not be loaded");
+  Tap("Home");
+  WaitForTarget("ButtonPlay");
+
+  SetStoreFault(services::Fault::None);
+  WaitUntil(
+      "the level list",
+      [] { return ConfigManager::LevelOrderConfig().State != BaseConfig::ConfigState::Default; },
+      60);
+  Tap("ButtonPlay");
+  WaitForText(Texts::Texts_youhavecompletedalllevels());
+}
+
+TEST_F(LevelLoading, TheCurtainSaysLoadingWhileALevelDownloads) {
+  PlayWithTheStoreDown();
+  WaitUntil("the spinner", [&] { return Shows(Texts::Text_loading()); });
+  WaitPastAds("TryAgain");
+  Tap("Home");
+  WaitForTarget("ButtonPlay");
+  EXPECT_FALSE(Shows(Texts::Text_loading()));
 }
 
 }  // namespace

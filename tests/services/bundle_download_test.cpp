@@ -129,7 +129,7 @@ TEST_F(BundleDownloadThreads, ASecondAttemptCanSucceed) {
   EXPECT_THAT(outcomes, ElementsAre(true));
 }
 
-TEST_F(BundleDownloadThreads, AStalledDownloadIsGivenUpAfterTenSecondsYetBringsItsFile) {
+TEST_F(BundleDownloadThreads, AStalledDownloadIsGivenUpAfterTenSecondsWithItsTransfer) {
   device.StallStore();
   Demand(1);
   device.RunFrames();
@@ -144,7 +144,7 @@ TEST_F(BundleDownloadThreads, AStalledDownloadIsGivenUpAfterTenSecondsYetBringsI
   device.Services().SetFault(Service::ObjectStore, Fault::None);
   device.waitsForBackgroundWork = true;
   device.RunSeconds(1);
-  EXPECT_TRUE(content.IsLevelValid(1));
+  EXPECT_FALSE(content.IsLevelValid(1));
   EXPECT_THAT(outcomes, ElementsAre(false));
 }
 

@@ -6,6 +6,7 @@
 #include "engine/time/clock.h"
 #include "engine/time/time.h"
 #include "engine/widgets/animator.h"
+#include "engine/widgets/canvas_group.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/linear_layout.h"
 #include "engine/widgets/scroll_view.h"
@@ -69,6 +70,11 @@ TransitionScreen& BuildPlainCurtain(GameObject& parent) {
   curtain.canvas = canvas;
   curtain.background = curtain.watch = canvas.Add<Image>();
   curtain.watchAnimator = canvas.Add<Animator>([](GameObject&, float) {});
+  GameObject& loading = canvas.AddChild("loading");
+  curtain.loading = loading.Add<CanvasGroup>();
+  GameObject& bar = loading.AddChild("bar");
+  curtain.progressBar = bar;
+  curtain.progressFill = bar.Add<Image>();
   return curtain;
 }
 

@@ -4,8 +4,14 @@
 
 #include <algorithm>
 #include <charconv>
+#include <chrono>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <sstream>
+#include <thread>
 
 #include "app/driver/driver.h"
 #include "engine/input/input.h"
@@ -64,6 +70,52 @@ class Words {
 
  private:
   std::istringstream stream;
+};
+
+// How long the last command may go on once the input has ended.
+constexpr auto kEndOfInputGrace = std::chrono::seconds(2);
+
+// The lines of the input, read ahead on a thread of their own so that its end is seen while a
+// command is under way.
+class CommandReader {
+ public:
+  using RealClock = std::chrono::steady_clock;
+
+  void ReadAll(std::istream& input) {
+    for (std::string line; std::getline(input, line);) {
+      const std::scoped_lock lock(mutex);
+      lines.push_back(std::move(line));
+      arrived.notify_all();
+    }
+    const std::scoped_lock lock(mutex);
+    isAtEnd = true;
+    if (lines.empty()) endedAt = RealClock::now();
+    arrived.notify_all();
+  }
+
+  // False at the end of the input.
+  bool Next(std::string& line) {
+    std::unique_lock lock(mutex);
+    arrived.wait(lock, [this] { return isAtEnd || !lines.empty(); });
+    if (lines.empty()) return false;
+    line = std::move(lines.front());
+    lines.pop_front();
+    if (isAtEnd && lines.empty()) endedAt = RealClock::now();
+    return true;
+  }
+
+  // Whether the input ended, and every line of it was taken, at least this long ago.
+  bool HasEndedFor(RealClock::duration duration) const {
+    const std::scoped_lock lock(mutex);
+    return endedAt && *endedAt + duration <= RealClock::now();
+  }
+
+ private:
+  mutable std::mutex mutex;
+  std::condition_variable arrived;
+  std::deque<std::string> lines;
+  bool isAtEnd = false;
+  std::optional<RealClock::time_point> endedAt;
 };
 
 Json ToJson(const Box& rect) {
@@ -164,10 +216,21 @@ Json Answer(Driver& driver, const std::string& line) {
 }  // namespace
 
 void AnswerCommands(Driver& driver, std::istream& commands, std::ostream& answers) {
-  for (std::string line; answers && !driver.HasQuit() && std::getline(commands, line);) {
-    answers << Answer(driver, line).dump(-1, ' ', false, Json::error_handler_t::replace)
-            << std::endl;
+  const auto reader = std::make_shared<CommandReader>();
+  // Detached, as a line that never comes cannot be waited for. So the input must outlive the call,
+  // unless it comes to its end by itself, as a string's does.
+  std::thread([reader, &commands] { reader->ReadAll(commands); }).detach();
+  driver.isInterrupted = [reader] { return reader->HasEndedFor(kEndOfInputGrace); };
+
+  std::string line;
+  while (answers && !driver.HasQuit() && reader->Next(line)) {
+    Json answer = Answer(driver, line);
+    if (reader->HasEndedFor(kEndOfInputGrace)) {
+      answer = {{"ok", false}, {"error", "The input ended while the command was under way"}};
+    }
+    answers << answer.dump(-1, ' ', false, Json::error_handler_t::replace) << std::endl;
   }
+  driver.isInterrupted = {};
 }
 
 }  // namespace lookwell

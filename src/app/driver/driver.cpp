@@ -37,14 +37,22 @@ Driver::Driver(RunOptions options)
     : isRealtime(options.isRealtime), game(Scripted(std::move(options))) {}
 
 void Driver::RunFrames(long count) {
-  for (; count > 0 && !HasQuit(); --count) {
-    if (isRealtime) {
+  for (; count > 0 && !HasQuit() && !IsInterrupted(); --count) {
+    if (isRealtime || (waitsForBackgroundWork && !AwaitAnswers())) {
       pacer.AwaitNextFrame(kFramesPerSecond);
-    } else if (waitsForBackgroundWork) {
-      BackgroundWork::WaitUntilIdle();
     }
+    if (IsInterrupted()) return;
     game.Frame(1.0 / kFramesPerSecond);
   }
+}
+
+bool Driver::AwaitAnswers() const {
+  // In slices, so that an interruption is heard while a server keeps silent.
+  constexpr auto kListenEvery = std::chrono::milliseconds(50);
+  while (!BackgroundWork::IsAllOlder(longestHold) && !IsInterrupted()) {
+    BackgroundWork::WaitWhileYounger(longestHold, BackgroundWork::RealClock::now() + kListenEvery);
+  }
+  return BackgroundWork::IsIdle();
 }
 
 void Driver::Wait(double seconds) { RunFrames(std::lround(seconds * kFramesPerSecond)); }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -18,7 +20,7 @@ class Driver {
   // The game stands at its boot scene until frames are run.
   explicit Driver(RunOptions options);
 
-  // Once the game has asked to quit, no more frames run.
+  // Once the game has asked to quit, or the run is interrupted, no more frames run.
   void RunFrames(long count);
   void Wait(double seconds);
   bool HasQuit() const { return Application::IsQuitRequested(); }
@@ -35,8 +37,18 @@ class Driver {
 
   // Off, game time runs on while a server stalls, and a run no longer repeats exactly.
   bool waitsForBackgroundWork = true;
+  // The longest real time for which one request holds game time. After it, until the answer
+  // comes, the clock keeps pace with the wall clock as it would on a phone, so that the game's own
+  // watchdogs see the wait.
+  std::chrono::steady_clock::duration longestHold = std::chrono::seconds(30);
+  // Asked before every frame and while answers are awaited; once it says true, no frame runs.
+  std::function<bool()> isInterrupted;
 
  private:
+  bool IsInterrupted() const { return isInterrupted && isInterrupted(); }
+  // False when an answer is overdue or the run was interrupted.
+  bool AwaitAnswers() const;
+
   bool isRealtime;
   FramePacer pacer;
   GameRun game;

@@ -19,12 +19,11 @@ bool BonusLevelLoadingScreen::IsBundleValid() const {
   return LoadAbController::Instance().IsBonusLevelValid(BundlePath());
 }
 
-void BonusLevelLoadingScreen::Download(CompleteHandler complete) {
+void BonusLevelLoadingScreen::Download(ProgressHandler progress, CompleteHandler complete) {
   Log::Info("DOWNLOAD BONUS!!!");
   LoadAbController::Instance().DownloadAssetBonusBundleAsync(
-      ObjectKey(), OnWriteObjectProgressEvent("Bonus"), std::move(complete), {});
+      ObjectKey(), OnWriteObjectProgressEvent("Bonus", std::move(progress)), std::move(complete),
+      {});
 }
-
-int BonusLevelLoadingScreen::FewestItems() const { return BonusGameController::kCopyCount; }
 
 }  // namespace lookwell

@@ -13,8 +13,7 @@ class BonusLevelLoadingScreen : public MonthBundleScreen<BonusLevelScreenManager
  private:
   void OnOpen() override;
   bool IsBundleValid() const override;
-  void Download(CompleteHandler complete) override;
-  int FewestItems() const override;
+  void Download(ProgressHandler progress, CompleteHandler complete) override;
 };
 
 }  // namespace lookwell

@@ -16,9 +16,10 @@ bool ZoomItLevelLoadingScreen::IsBundleValid() const {
   return LoadAbController::Instance().IsZoomItLevelValid(BundlePath());
 }
 
-void ZoomItLevelLoadingScreen::Download(CompleteHandler complete) {
+void ZoomItLevelLoadingScreen::Download(ProgressHandler progress, CompleteHandler complete) {
   LoadAbController::Instance().DownloadAssetZoomItBundleAsync(
-      ObjectKey(), OnWriteObjectProgressEvent("DAILY"), std::move(complete), {});
+      ObjectKey(), OnWriteObjectProgressEvent("DAILY", std::move(progress)), std::move(complete),
+      {});
 }
 
 }  // namespace lookwell

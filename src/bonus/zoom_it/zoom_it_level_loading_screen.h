@@ -12,7 +12,7 @@ class ZoomItLevelLoadingScreen : public MonthBundleScreen<ZoomItScreenManager> {
 
  private:
   bool IsBundleValid() const override;
-  void Download(CompleteHandler complete) override;
+  void Download(ProgressHandler progress, CompleteHandler complete) override;
 };
 
 }  // namespace lookwell

@@ -60,7 +60,7 @@ void BaseAbRequest::Execute() {
 void BaseAbRequest::InvokeWriteObjectEvent(const TransferProgress& progress) {
   const auto keepAlive = shared_from_this();
   WriteObjectEvent.Raise(progress);
-  currentProgress = progress.percentDone;
+  currentProgress = progress.transferredBytes;
 }
 
 void BaseAbRequest::OnUpdate() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -16,7 +17,7 @@ class BaseAbRequest : public std::enable_shared_from_this<BaseAbRequest> {
  public:
   using ServicePtr = std::shared_ptr<const DigitalOceanSpacesService>;
 
-  // In seconds of game time.
+  // Seconds of game time in which no byte arrives, after which a download is given up.
   static constexpr float MaxProgressStuckTime = 10;
 
   // What every request has to say, in development builds.
@@ -68,8 +69,9 @@ class BaseAbRequest : public std::enable_shared_from_this<BaseAbRequest> {
   bool isRunning = false;
   bool isComplete = false;
   int retryCounter = 0;
-  int currentProgress = 0;
-  int prevProgress = 0;
+  // In bytes, not percent: on a weak link one percent of a bundle can take minutes.
+  std::int64_t currentProgress = 0;
+  std::int64_t prevProgress = 0;
   double lastProgressUpdateTime = 0;
   CancellationSource cancellation;
   // Ends with the request, which silences the watchdog and a download that is still under way.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -7,11 +8,15 @@
 // outlives scenes, so a component wraps its handlers in Guard.
 namespace lookwell {
 
+// Reported once a frame while bytes arrive, and once more when the file is written.
 struct TransferProgress {
   int percentDone = 0;
   bool isCompleted = false;
   std::string filePath;
   std::string key;
+  std::int64_t transferredBytes = 0;
+  // 0 while the store has not said.
+  std::int64_t totalBytes = 0;
 };
 
 using ProgressHandler = std::function<void(const TransferProgress&)>;

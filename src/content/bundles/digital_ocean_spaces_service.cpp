@@ -1,5 +1,7 @@
 #include "content/bundles/digital_ocean_spaces_service.h"
 
+#include <algorithm>
+
 #include "data/config/object_key.h"
 #include "data/config/signed_address.h"
 #include "engine/core/log.h"
@@ -15,10 +17,11 @@ namespace fs = std::filesystem;
 using Service = DigitalOceanSpacesService;
 
 // The failure's line takes the key as {0} and the message as {1}.
-Task<> Download(std::string key, fs::path file, Service::Completion done, const char* failureLine) {
+Task<> Download(std::string key, fs::path file, ProgressHandler progress, Service::Completion done,
+                CancellationToken token, const char* failureLine) {
   // A key that has no place in its folder is not worth a download.
   const auto url = file.empty() ? "" : Service::GeneratePreSignedURL(key);
-  const auto request = Service::GetRequest(url, file, key);
+  const auto request = Service::GetRequest(url, file, key, std::move(progress), std::move(token));
   bool written = false;
   try {
     written = co_await request;
@@ -26,6 +29,17 @@ Task<> Download(std::string key, fs::path file, Service::Completion done, const 
     Log::Error(fmt::runtime(failureLine), key, error.what());
   }
   if (done) done(!written);
+}
+
+TransferProgress ProgressOf(const HttpProgress& received, bool isCompleted, const fs::path& file,
+                            const std::string& key) {
+  const auto total = std::max(received.totalBytes, received.receivedBytes);
+  return {.percentDone = total > 0 ? static_cast<int>(received.receivedBytes * 100 / total) : 0,
+          .isCompleted = isCompleted,
+          .filePath = file.string(),
+          .key = key,
+          .transferredBytes = received.receivedBytes,
+          .totalBytes = received.totalBytes};
 }
 
 }  // namespace
@@ -50,41 +64,57 @@ void DigitalOceanSpacesService::CreateDirectoriesForAssetBundles() const {
 
 Task<> DigitalOceanSpacesService::DownloadAssetBundleAsync(const std::string& key,
                                                            const fs::path& file,
-                                                           const ProgressHandler&, Completion done,
-                                                           CancellationToken) const {
+                                                           const ProgressHandler& progress,
+                                                           Completion done,
+                                                           CancellationToken token) const {
   std::error_code ignored;
   if (Files::Exists(file)) fs::remove(file, ignored);
-  return Download(key, file, std::move(done), "###1 {0}{1}");
+  return Download(key, file, progress, std::move(done), std::move(token), "###1 {0}{1}");
 }
 
 Task<> DigitalOceanSpacesService::DownloadBonusLevelAssetBundle(const std::string& key,
-                                                                const ProgressHandler&,
+                                                                const ProgressHandler& progress,
                                                                 Completion done,
-                                                                CancellationToken) const {
-  return Download(key, PathOfKey(BonusAssetBundleDir, key), std::move(done), "###2 {0}{1}");
+                                                                CancellationToken token) const {
+  return Download(key, PathOfKey(BonusAssetBundleDir, key), progress, std::move(done),
+                  std::move(token), "###2 {0}{1}");
 }
 
 Task<> DigitalOceanSpacesService::DownloadDailyLevelAssetBundle(const std::string& key,
-                                                                const ProgressHandler&,
+                                                                const ProgressHandler& progress,
                                                                 Completion done,
-                                                                CancellationToken) const {
-  return Download(key, PathOfKey(DailyAssetBundleDir, key), std::move(done),
-                  "### {1} DigitalOceanSpacesService");
+                                                                CancellationToken token) const {
+  return Download(key, PathOfKey(DailyAssetBundleDir, key), progress, std::move(done),
+                  std::move(token), "### {1} DigitalOceanSpacesService");
 }
 
 std::string DigitalOceanSpacesService::GeneratePreSignedURL(const std::string& key) {
   return SignedAddressOf(key);
 }
 
-Task<bool> DigitalOceanSpacesService::GetRequest(std::string url, fs::path file, std::string key) {
-  WebRequest request({.url = std::move(url), .maxReplyBytes = BundleFile::kMaxFileBytes});
-  const HttpResponse response = co_await request;
+Task<bool> DigitalOceanSpacesService::GetRequest(std::string url, fs::path file, std::string key,
+                                                 ProgressHandler progress,
+                                                 CancellationToken token) {
+  WebRequest request({.url = std::move(url), .maxReplyBytes = BundleFile::kMaxFileBytes},
+                     std::move(token));
+  // Once a frame in which bytes came, so that a slow link is told from one that stands still.
+  co_await Until([&, reported = HttpProgress{}]() mutable {
+    if (const HttpProgress now = request.Progress(); progress && now != reported) {
+      reported = now;
+      progress(ProgressOf(now, false, file, key));
+    }
+    return request.IsOver();
+  });
+  // Taken at once, so that a cancelled transfer ends in the frame of the cancel.
+  const HttpResponse response = request.Response();
   if (!response.Succeeded()) {
     Log::Info("{}", response.error);
     co_return false;
   }
   Files::Write(file, response.body);
   Log::Info("Success download bundle: {}", key);
+  const auto size = static_cast<std::int64_t>(response.body.size());
+  if (progress) progress(ProgressOf({.receivedBytes = size, .totalBytes = size}, true, file, key));
   co_return true;
 }
 

@@ -12,8 +12,8 @@ namespace lookwell {
 
 // Downloads bundles of the game's bucket into the three bundle folders. Main thread only.
 //
-// A download calls its completion exactly once, in a later frame. It reports no progress and does
-// not heed its token: one that nobody waits for any more still brings its file.
+// A download calls its completion exactly once, in a later frame. It reports its progress as the
+// bytes arrive. Cancelling its token ends the transfer by the next frame, and no file is written.
 class DigitalOceanSpacesService {
  public:
   using Completion = std::function<void(bool error)>;
@@ -25,15 +25,17 @@ class DigitalOceanSpacesService {
 
   // Deletes an older file first; the other two keep it until the new one is whole.
   Task<> DownloadAssetBundleAsync(const std::string& key, const std::filesystem::path& file,
-                                  const ProgressHandler&, Completion done, CancellationToken) const;
-  Task<> DownloadBonusLevelAssetBundle(const std::string& key, const ProgressHandler&,
-                                       Completion done, CancellationToken) const;
-  Task<> DownloadDailyLevelAssetBundle(const std::string& key, const ProgressHandler&,
-                                       Completion done, CancellationToken) const;
+                                  const ProgressHandler& progress, Completion done,
+                                  CancellationToken token) const;
+  Task<> DownloadBonusLevelAssetBundle(const std::string& key, const ProgressHandler& progress,
+                                       Completion done, CancellationToken token) const;
+  Task<> DownloadDailyLevelAssetBundle(const std::string& key, const ProgressHandler& progress,
+                                       Completion done, CancellationToken token) const;
 
   static std::string GeneratePreSignedURL(const std::string& key);
   // Whether the file was written. Faults with FileError when it could not be.
-  static Task<bool> GetRequest(std::string url, std::filesystem::path file, std::string key);
+  static Task<bool> GetRequest(std::string url, std::filesystem::path file, std::string key,
+                               ProgressHandler progress = {}, CancellationToken token = {});
 
   std::filesystem::path NormalAssetBundleDir;
   std::filesystem::path BonusAssetBundleDir;

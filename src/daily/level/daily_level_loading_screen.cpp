@@ -20,9 +20,10 @@ bool DailyLevelLoadingScreen::IsBundleValid() const {
   return LoadAbController::Instance().IsDailyLevelValid(BundlePath());
 }
 
-void DailyLevelLoadingScreen::Download(CompleteHandler complete) {
+void DailyLevelLoadingScreen::Download(ProgressHandler progress, CompleteHandler complete) {
   LoadAbController::Instance().DownloadAssetDailyBundleAsync(
-      currentLevelUrl(), OnWriteObjectProgressEvent("DAILY"), std::move(complete), {});
+      currentLevelUrl(), OnWriteObjectProgressEvent("DAILY", std::move(progress)),
+      std::move(complete), {});
 }
 
 }  // namespace lookwell

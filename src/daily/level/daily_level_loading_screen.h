@@ -12,7 +12,7 @@ class DailyLevelLoadingScreen : public LevelLoadingScreen<DailyLevelScreenManage
 
   std::string BundlePath() const override;
   bool IsBundleValid() const override;
-  void Download(CompleteHandler complete) override;
+  void Download(ProgressHandler progress, CompleteHandler complete) override;
 };
 
 }  // namespace lookwell

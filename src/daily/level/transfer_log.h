@@ -5,9 +5,10 @@
 
 namespace lookwell {
 
-// Logs how the download of a daily or bonus bundle is getting on.
-inline ProgressHandler OnWriteObjectProgressEvent(const char* tag) {
-  return [tag](const TransferProgress& progress) {
+// Logs how the download of a daily or bonus bundle is getting on, and passes it on to `shown`.
+inline ProgressHandler OnWriteObjectProgressEvent(const char* tag, ProgressHandler shown) {
+  return [tag, shown = std::move(shown)](const TransferProgress& progress) {
+    if (shown) shown(progress);
     Log::Info("TRANSFER: PERCENT:{}", progress.percentDone);
     if (!progress.isCompleted) return;
     Log::Info("{} ISCompleted {}", tag, progress.filePath);

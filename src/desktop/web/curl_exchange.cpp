@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 #include "platform/web/web_address.h"
 
 namespace lookwell {
@@ -11,7 +13,8 @@ constexpr long kMaxRedirects = 5;
 
 }  // namespace
 
-CurlExchange::CurlExchange(HttpRequest toSend) : request(std::move(toSend)) {
+CurlExchange::CurlExchange(HttpRequest toSend, ProgressSink progress)
+    : request(std::move(toSend)), progress(std::move(progress)) {
   const auto address = WebAddress::Parse(request.url);
   if (!address || !easy || !AddHeaders()) {
     easy.reset();
@@ -60,6 +63,12 @@ std::size_t CurlExchange::Receive(char* data, std::size_t, std::size_t count, vo
   auto& self = *static_cast<CurlExchange*>(exchange);
   if (self.reply.size() + count > self.request.maxReplyBytes) return CURL_WRITEFUNC_ERROR;
   self.reply.append(data, count);
+  if (self.progress) {
+    curl_off_t length = -1;
+    curl_easy_getinfo(self.easy.get(), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
+    self.progress({.receivedBytes = static_cast<std::int64_t>(self.reply.size()),
+                   .totalBytes = std::max<std::int64_t>(length, 0)});
+  }
   return count;
 }
 

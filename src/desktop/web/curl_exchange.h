@@ -2,6 +2,7 @@
 
 #include <curl/curl.h>
 
+#include <functional>
 #include <memory>
 
 #include "platform/web/http_request.h"
@@ -11,7 +12,10 @@ namespace lookwell {
 // One request as a libcurl easy handle, with the reply that it collects.
 class CurlExchange {
  public:
-  explicit CurlExchange(HttpRequest request);
+  // Hears on libcurl's thread of every piece of the reply as it arrives.
+  using ProgressSink = std::function<void(const HttpProgress&)>;
+
+  CurlExchange(HttpRequest request, ProgressSink progress = {});
   CurlExchange(const CurlExchange&) = delete;
   CurlExchange& operator=(const CurlExchange&) = delete;
 
@@ -27,6 +31,7 @@ class CurlExchange {
   void SetMethodAndBody();
 
   HttpRequest request;
+  ProgressSink progress;
   std::string reply;
   std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> headers{nullptr, curl_slist_free_all};
   std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> easy{curl_easy_init(), curl_easy_cleanup};

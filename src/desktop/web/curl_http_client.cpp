@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <condition_variable>
+#include <cstdint>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -33,6 +34,15 @@ class Mailbox {
     return response.has_value();
   }
 
+  void Report(const HttpProgress& progress) {
+    receivedBytes = progress.receivedBytes;
+    totalBytes = progress.totalBytes;
+  }
+
+  HttpProgress Progress() const {
+    return {.receivedBytes = receivedBytes, .totalBytes = totalBytes};
+  }
+
   HttpResponse Take(const CancellationToken& token) {
     std::unique_lock lock(mutex);
     while (!response) {
@@ -45,6 +55,8 @@ class Mailbox {
   std::atomic<bool> abandoned = false;
 
  private:
+  std::atomic<std::int64_t> receivedBytes = 0;
+  std::atomic<std::int64_t> totalBytes = 0;
   mutable std::mutex mutex;
   std::condition_variable arrived;
   std::optional<HttpResponse> response;
@@ -144,6 +156,7 @@ class CurlHttpClient::Transfer final : public HttpTransfer {
   }
 
   bool IsDone() const override { return mailbox->HasResponse(); }
+  HttpProgress Progress() const override { return mailbox->Progress(); }
   HttpResponse TakeResponse(CancellationToken token) override { return mailbox->Take(token); }
 
  private:
@@ -162,7 +175,9 @@ CurlHttpClient::~CurlHttpClient() {
 
 std::unique_ptr<HttpTransfer> CurlHttpClient::Send(HttpRequest request) {
   auto mailbox = std::make_shared<Mailbox>();
-  loop->Add({BackgroundWork::Begin(), std::make_unique<CurlExchange>(std::move(request)), mailbox});
+  auto exchange = std::make_unique<CurlExchange>(
+      std::move(request), [mailbox](const HttpProgress& progress) { mailbox->Report(progress); });
+  loop->Add({BackgroundWork::Begin(), std::move(exchange), mailbox});
   return std::make_unique<Transfer>(std::move(mailbox), loop);
 }
 

@@ -2,16 +2,24 @@
 
 #include <condition_variable>
 #include <mutex>
+#include <set>
 
 #include "engine/core/process_state.h"
 
 namespace lookwell {
 namespace {
 
+using RealClock = BackgroundWork::RealClock;
+
 struct Counter {
   std::mutex mutex;
-  std::condition_variable idle;
-  int count = 0;
+  std::condition_variable changed;
+  // When each piece of work under way began.
+  std::multiset<RealClock::time_point> begun;
+
+  bool IsAllOlder(RealClock::duration age) const {
+    return begun.empty() || *begun.rbegin() + age <= RealClock::now();
+  }
 };
 
 // Tickets share the counter, since one may be dropped while the application is being torn down.
@@ -19,28 +27,45 @@ struct SharedCounter {
   std::shared_ptr<Counter> counter = std::make_shared<Counter>();
 };
 
+Counter& Shared() { return *ProcessState<SharedCounter>().counter; }
+
 }  // namespace
 
 BackgroundWork::Ticket BackgroundWork::Begin() {
   const auto counter = ProcessState<SharedCounter>().counter;
   std::lock_guard lock(counter->mutex);
-  ++counter->count;
-  return Ticket(counter.get(), [counter](void*) {
+  const auto begun = counter->begun.insert(RealClock::now());
+  return Ticket(counter.get(), [counter, begun](void*) {
     std::lock_guard lock(counter->mutex);
-    if (--counter->count == 0) counter->idle.notify_all();
+    counter->begun.erase(begun);
+    counter->changed.notify_all();
   });
 }
 
 bool BackgroundWork::IsIdle() {
-  Counter& counter = *ProcessState<SharedCounter>().counter;
+  Counter& counter = Shared();
   std::lock_guard lock(counter.mutex);
-  return counter.count == 0;
+  return counter.begun.empty();
 }
 
 void BackgroundWork::WaitUntilIdle() {
-  Counter& counter = *ProcessState<SharedCounter>().counter;
+  Counter& counter = Shared();
   std::unique_lock lock(counter.mutex);
-  counter.idle.wait(lock, [&] { return counter.count == 0; });
+  counter.changed.wait(lock, [&] { return counter.begun.empty(); });
+}
+
+void BackgroundWork::WaitWhileYounger(RealClock::duration hold, RealClock::time_point deadline) {
+  Counter& counter = Shared();
+  std::unique_lock lock(counter.mutex);
+  while (!counter.IsAllOlder(hold) && RealClock::now() < deadline) {
+    counter.changed.wait_until(lock, std::min(*counter.begun.rbegin() + hold, deadline));
+  }
+}
+
+bool BackgroundWork::IsAllOlder(RealClock::duration age) {
+  Counter& counter = Shared();
+  std::lock_guard lock(counter.mutex);
+  return counter.IsAllOlder(age);
 }
 
 }  // namespace lookwell

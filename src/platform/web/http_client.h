@@ -13,6 +13,8 @@ class HttpTransfer {
   virtual ~HttpTransfer() = default;
 
   virtual bool IsDone() const = 0;
+  // Any thread may ask, as often as it likes.
+  virtual HttpProgress Progress() const = 0;
 
   // Hands over the outcome, once. Blocks until the request has ended, so the main thread asks
   // IsDone first; cancelling the token ends the wait with an error.

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
@@ -19,6 +20,15 @@ struct HttpRequest {
   std::chrono::seconds timeout{30};
   // A longer reply fails the request.
   std::size_t maxReplyBytes = 4 << 20;
+};
+
+// How much of a reply has arrived.
+struct HttpProgress {
+  std::int64_t receivedBytes = 0;
+  // 0 while the server has not said.
+  std::int64_t totalBytes = 0;
+
+  bool operator==(const HttpProgress&) const = default;
 };
 
 // How a request ended.

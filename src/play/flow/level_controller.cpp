@@ -31,7 +31,11 @@ void LevelController::ShowNextLevel() {
 }
 
 bool LevelController::isLastLevel() const {
-  return ConfigManager::NormalLevelsCount() < DataController::Data().LevelNumber();
+  // Without the catalogue the game knows only its built-in levels, which a player brought from
+  // another device may long have left behind.
+  using State = BaseConfig::ConfigState;
+  return ConfigManager::LevelOrderConfig().State != State::Default &&
+         ConfigManager::NormalLevelsCount() < DataController::Data().LevelNumber();
 }
 
 bool LevelController::isTablet() const {

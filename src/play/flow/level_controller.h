@@ -9,7 +9,7 @@ class LevelController : public PersistentSingleton<LevelController> {
  public:
   void ShowNextLevel();
 
-  // Every normal level has been played.
+  // Every normal level of the catalogue has been played; never while the catalogue is unknown.
   bool isLastLevel() const;
   bool isTablet() const;
 

@@ -1,7 +1,6 @@
 #include "play/normal/normal_level_loading_screen.h"
 
 #include "content/level/built_in_levels.h"
-#include "content/level/level_data.h"
 #include "content/load_ab_controller.h"
 
 namespace lookwell {
@@ -18,11 +17,9 @@ bool NormalLevelLoadingScreen::IsBundleValid() const {
   return LoadAbController::Instance().IsLevelValid(Data.LevelIndex);
 }
 
-void NormalLevelLoadingScreen::Download(CompleteHandler complete) {
-  LoadAbController::Instance().DownloadLevelAsync(Data.LevelIndex, {}, std::move(complete), {},
-                                                  false);
+void NormalLevelLoadingScreen::Download(ProgressHandler progress, CompleteHandler complete) {
+  LoadAbController::Instance().DownloadLevelAsync(Data.LevelIndex, std::move(progress),
+                                                  std::move(complete), {}, false);
 }
-
-int NormalLevelLoadingScreen::FewestItems() const { return LevelData::kNormalItemCount; }
 
 }  // namespace lookwell

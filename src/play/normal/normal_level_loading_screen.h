@@ -17,8 +17,8 @@ class NormalLevelLoadingScreen : public LevelLoadingScreen<NormalLevelScreenMana
   std::shared_ptr<const LevelData> FindBuiltInLevel() const override;
   std::string BundlePath() const override;
   bool IsBundleValid() const override;
-  void Download(CompleteHandler complete) override;
-  int FewestItems() const override;
+  void Download(ProgressHandler progress, CompleteHandler complete) override;
+  bool NeedsBackground() const override { return true; }
 };
 
 }  // namespace lookwell

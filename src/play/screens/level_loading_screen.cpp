@@ -68,8 +68,11 @@ void LevelLoader::DownloadBundle(bool forceDownload) {
 }
 
 void LevelLoader::StartDownload() {
+  const auto showProgress = [](const TransferProgress& progress) {
+    if (progress.totalBytes > 0) TransitionScreen::ShowProgress(progress.percentDone / 100.f);
+  };
   // Whatever the download reports, the file on disk decides what comes next.
-  Download(loading.Guard([this](bool isDone) {
+  Download(loading.Guard(showProgress), loading.Guard([this](bool isDone) {
     (isDone ? events.DownloadComplete : events.DownloadError).Raise();
     if (!DataController::Instance()->isShowedErrorPopUp) DownloadBundle(false);
   }));
@@ -81,8 +84,8 @@ void LevelLoader::LoadBundleFromFileSystem() {
   auto level = LevelData::ParseFrom(entry->Bundle.get());
   AssetBundleManager::Unload(entry, false);
 
-  if (level && level->Background() && std::ssize(level->Items()) >= FewestItems())
-    return OnLoaded(std::move(level));
+  // However few its items, a level is played: it ends by the timer.
+  if (level && (level->Background() || !NeedsBackground())) return OnLoaded(std::move(level));
   // Left on disk, it would be opened again at every try.
   DeleteBundle();
   OnError();

@@ -46,9 +46,9 @@ class LevelLoader {
   virtual std::shared_ptr<const LevelData> FindBuiltInLevel() const { return nullptr; }
   virtual std::string BundlePath() const = 0;
   virtual bool IsBundleValid() const = 0;
-  virtual void Download(CompleteHandler complete) = 0;
-  // A level with fewer items cannot be won.
-  virtual int FewestItems() const { return 1; }
+  virtual void Download(ProgressHandler progress, CompleteHandler complete) = 0;
+  // Whether a level without a background picture is refused.
+  virtual bool NeedsBackground() const { return false; }
 
   // Around that normal level it also clears out the last bundle and preloads the next ones.
   void StartLoading(int levelIndex);

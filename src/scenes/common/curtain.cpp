@@ -1,5 +1,8 @@
 #include "scenes/common/curtain.h"
 
+#include "engine/widgets/canvas_group.h"
+#include "localization/keys.h"
+#include "scenes/kit/labels.h"
 #include "scenes/kit/motions.h"
 #include "scenes/kit/pictures.h"
 #include "scenes/kit/theme.h"
@@ -15,6 +18,17 @@ TransitionScreen& BuildCurtain(GameObject& parent) {
   curtain.background->SetRaycastTarget(true);
   curtain.watch = kit::Icon(canvas, "watch", "stopwatch", kit::Sized({220, 220}));
   curtain.watchAnimator = kit::Spin(curtain.watch->Object(), 1.6f);
+
+  // Below the spinner, as wide as a popup.
+  GameObject& loading =
+      kit::Group(canvas, "loading", kit::At(Anchor::kCenter, {0, -250}, {800, 220}));
+  curtain.loading = loading.Add<CanvasGroup>();
+  kit::Shadowed(kit::KeyLabel(loading, "loadingLabel", Keys::text_loading, theme::kHeadingSize,
+                              theme::kWhite, kit::Top(100)));
+  const kit::Bar bar = kit::ProgressBar(loading, "progressBar", theme::kNavy,
+                                        kit::At(Anchor::kBottom, {0, 40}, {640, 48}));
+  curtain.progressBar = bar.track.Object();
+  curtain.progressFill = bar.fill;
   return curtain;
 }
 

@@ -1,0 +1,177 @@
+#pragma once
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <random>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace lookwell {
+
+// A store on loopback that serves each object at its own pace and ignores signatures. It counts
+// the GETs of every key, and those that came while an earlier GET of the key was still connected.
+// Thread-safe.
+class SlowStore {
+ public:
+  struct Object {
+    std::string bytes;
+    // Of the body; 0 sends it at once.
+    int bytesPerSecond = 0;
+    // After this many bytes of the body it stands still until the client hangs up.
+    std::optional<std::size_t> stallAfter;
+    // After this many bytes of the body it hangs up.
+    std::optional<std::size_t> cutAfter;
+  };
+
+  SlowStore() {
+    listener = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address);
+    listen(listener, 16);
+    socklen_t length = sizeof address;
+    getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length);
+    port = ntohs(address.sin_port);
+    acceptor = std::thread([this] { Accept(); });
+  }
+
+  ~SlowStore() {
+    stopping = true;
+    shutdown(listener, SHUT_RDWR);
+    acceptor.join();
+    {
+      const std::scoped_lock lock(mutex);
+      for (const Connection& connection : connections) shutdown(connection.socket, SHUT_RDWR);
+    }
+    for (std::thread& server : servers) server.join();
+    close(listener);
+    for (const Connection& connection : connections) close(connection.socket);
+  }
+
+  std::string Endpoint() const { return "http://127.0.0.1:" + std::to_string(port); }
+
+  void Put(const std::string& key, Object object) {
+    const std::scoped_lock lock(mutex);
+    objects[key] = std::move(object);
+  }
+
+  int Gets(const std::string& key) const {
+    const std::scoped_lock lock(mutex);
+    return static_cast<int>(std::ranges::count(connections, key, &Connection::key));
+  }
+  // GETs that arrived while the client still held an earlier one of the same key open.
+  int Overlaps() const { return overlaps; }
+  // Bytes of bodies sent so far, to all clients.
+  std::size_t BodyBytesSent() const { return bodyBytesSent; }
+
+  // Bytes that do not shrink in a zip file, the same on every run.
+  static std::string Noise(std::size_t size) {
+    std::mt19937 random(size);
+    std::string bytes(size, '\0');
+    for (char& byte : bytes) byte = static_cast<char>(random());
+    return bytes;
+  }
+
+ private:
+  struct Connection {
+    int socket;
+    std::string key;
+  };
+
+  void Accept() {
+    while (!stopping) {
+      const int client = accept(listener, nullptr, nullptr);
+      if (client < 0) return;
+      const std::scoped_lock lock(mutex);
+      const std::size_t index = connections.size();
+      connections.push_back({client, ""});
+      servers.emplace_back([this, client, index] { Serve(client, index); });
+    }
+  }
+
+  void Serve(int client, std::size_t index) {
+    std::string request;
+    char buffer[4096];
+    while (request.find("\r\n\r\n") == request.npos) {
+      const auto count = recv(client, buffer, sizeof buffer, 0);
+      if (count <= 0) return;
+      request.append(buffer, count);
+    }
+    // "GET /bucket/key?signature HTTP/1.1"
+    const auto path = request.substr(4, request.find_first_of("? ", 4) - 4);
+    const std::string key = path.substr(path.find('/', 1) + 1);
+
+    std::optional<Object> object;
+    {
+      const std::scoped_lock lock(mutex);
+      for (const Connection& earlier : connections) {
+        if (earlier.key == key && IsConnected(earlier.socket)) ++overlaps;
+      }
+      connections[index].key = key;
+      if (const auto found = objects.find(key); found != objects.end()) object = found->second;
+    }
+    if (object) {
+      Send(client, "HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(object->bytes.size()) +
+                       "\r\nConnection: close\r\n\r\n");
+      SendBody(client, *object);
+    } else {
+      Send(client, "HTTP/1.1 404 Not Found\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
+    }
+    shutdown(client, SHUT_WR);
+  }
+
+  void SendBody(int client, const Object& object) {
+    constexpr auto kTick = std::chrono::milliseconds(50);
+    const std::size_t perTick =
+        object.bytesPerSecond > 0 ? std::max(1, object.bytesPerSecond / 20) : object.bytes.size();
+    const std::size_t end = std::min({object.bytes.size(), object.stallAfter.value_or(SIZE_MAX),
+                                      object.cutAfter.value_or(SIZE_MAX)});
+    for (std::size_t sent = 0; sent < end && !stopping;) {
+      const std::size_t count = std::min(perTick, end - sent);
+      if (!Send(client, object.bytes.substr(sent, count))) return;
+      sent += count;
+      bodyBytesSent += count;
+      if (object.bytesPerSecond > 0) std::this_thread::sleep_for(kTick);
+    }
+    if (object.stallAfter) {
+      // Until the client hangs up, or the store closes.
+      char ignored[256];
+      while (!stopping && recv(client, ignored, sizeof ignored, 0) > 0) {
+      }
+    }
+  }
+
+  bool Send(int client, const std::string& bytes) {
+    return send(client, bytes.data(), bytes.size(), MSG_NOSIGNAL) ==
+           static_cast<ssize_t>(bytes.size());
+  }
+
+  // Whether the client has not hung up on this socket.
+  static bool IsConnected(int socket) {
+    pollfd poll_fd{.fd = socket, .events = POLLRDHUP};
+    return poll(&poll_fd, 1, 0) == 0;
+  }
+
+  mutable std::mutex mutex;
+  int listener = -1;
+  int port = 0;
+  std::atomic<bool> stopping = false;
+  std::atomic<int> overlaps = 0;
+  std::atomic<std::size_t> bodyBytesSent = 0;
+  std::map<std::string, Object> objects;
+  std::vector<Connection> connections;
+  std::thread acceptor;
+  std::vector<std::thread> servers;
+};
+
+}  // namespace lookwell
