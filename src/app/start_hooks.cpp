@@ -12,10 +12,13 @@
 #include "data/backend/internet_connection_controller.h"
 #include "data/config/config_manager.h"
 #include "data/save/data_controller.h"
+#include "data/save/storage_utils.h"
 #include "desktop/gui/console_window.h"
 #include "engine/core/log.h"
 #include "foundation/entry_point.h"
+#include "foundation/main_thread.h"
 #include "localization/text_table.h"
+#include "platform/preferences.h"
 #include "play/flow/daily_challenge_entry.h"
 #include "play/normal/normal_level_analytics.h"
 #include "play/normal/normal_level_manager.h"
@@ -39,6 +42,10 @@ void ConnectTroubleReports() {
                                             AnalyticsEvents::EventStorageIsFull);
   InternetConnectionController::NoInternetShown().Subscribe(Lifetime::Process(),
                                                             AnalyticsEvents::EventNoInternet);
+  // The preferences may be saved on any thread.
+  Preferences::Written().Subscribe(Lifetime::Process(), [](bool isWritten) {
+    MainThread::Run([isWritten] { StorageUtils::NoteWrite("Preferences.json", isWritten); });
+  });
 }
 
 void ConnectDailyChallengeEntry() {
