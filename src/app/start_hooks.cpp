@@ -14,6 +14,7 @@
 #include "data/save/data_controller.h"
 #include "data/save/storage_utils.h"
 #include "desktop/gui/console_window.h"
+#include "engine/application.h"
 #include "engine/core/log.h"
 #include "foundation/entry_point.h"
 #include "foundation/main_thread.h"
@@ -42,9 +43,10 @@ void ConnectTroubleReports() {
                                             AnalyticsEvents::EventStorageIsFull);
   InternetConnectionController::NoInternetShown().Subscribe(Lifetime::Process(),
                                                             AnalyticsEvents::EventNoInternet);
-  // The preferences may be saved on any thread.
+  // The preferences may be saved on any thread, and are saved last at quit, with no frame to come.
   Preferences::Written().Subscribe(Lifetime::Process(), [](bool isWritten) {
-    MainThread::Run([isWritten] { StorageUtils::NoteWrite("Preferences.json", isWritten); });
+    const Action note = [isWritten] { StorageUtils::NoteWrite("Preferences.json", isWritten); };
+    Application::IsMainThread() ? note() : MainThread::Run(note);
   });
 }
 

@@ -67,6 +67,14 @@ TEST_F(Saving, AWinThatCannotBeWrittenIsToldOnceAndWrittenWhenTheDiskTakesItAgai
       full.reset();
     }
   });
+
+  Start();
+  WaitForScene("Main");
+  full.emplace();
+  ReachLevel(5);
+  Quit();
+  full.reset();
+  EXPECT_EQ(SavedLevel(), 4);
 }
 
 TEST_F(Saving, AWinThatARealFileSystemHasNoRoomForIsWrittenWhenItHasRoomAgain) {
