@@ -3,7 +3,7 @@
 #include <climits>
 #include <cstdint>
 #include <nlohmann/json.hpp>
-#include <string>
+#include <string_view>
 #include <vector>
 
 #include "data/save/data_controller.h"
@@ -54,8 +54,9 @@ TEST_F(NumbersFromOutside, AnyNumberLeavesTheFirstLevelPlayableAndNoCounterBelow
       Tap("ButtonPlay");
       WaitForPlay();
 
-      // A level of 2^32 + 1 seconds has one.
-      if (keys.front() != std::string("level_time") || saved != 1) {
+      const std::string_view first = keys.front();
+      // A level time of 2^32 + 1 is cut to one second, which is up before a hint can be taken.
+      if (first != "level_time" || saved != 1) {
         const bool isPaid = HintBonusController::HintAmount() == 0;
         Tap("buttonHint");
         if (isPaid) WatchVideo();
@@ -63,7 +64,7 @@ TEST_F(NumbersFromOutside, AnyNumberLeavesTheFirstLevelPlayableAndNoCounterBelow
         FindItems(1);
         EXPECT_TRUE(Shows("2/15"));
         EXPECT_GE(DataController::Data().FoundedHiddenItems(), 1);
-        if (keys.front() != std::string("promo_hint_time") || value != INT_MAX) {
+        if (first != "promo_hint_time" || value != INT_MAX) {
           Tap("premiumHint");
           WatchVideo();
         }
@@ -76,7 +77,6 @@ TEST_F(NumbersFromOutside, AnyNumberLeavesTheFirstLevelPlayableAndNoCounterBelow
       const auto file = nlohmann::json::parse(Files::Read(options.dataFolder / "GameSave.json"));
       EXPECT_GE(file["BonusHintCount"].get<int>(), 0);
       EXPECT_GE(file["FoundedHiddenItems"].get<int>(), 0);
-      options.beforeBoot = {};
     }
   }
 }
