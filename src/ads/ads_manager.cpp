@@ -10,6 +10,7 @@
 #include "engine/core/log.h"
 #include "engine/core/parse_integer.h"
 #include "engine/core/process_state.h"
+#include "engine/core/saturating.h"
 #include "engine/time/clock.h"
 #include "platform/preferences.h"
 
@@ -52,8 +53,14 @@ bool AllFoundRule(int level) {
   return level > Remote().InterStartIndex;
 }
 
+void CountDailyStage() {
+  int& index = State().dailyStageInterIndex;
+  index = SaturatingAdd(index, 1);
+}
+
 bool DailyStageRule() {
-  if (++State().dailyStageInterIndex < Remote().ShowInterAfterDailyInterval) return false;
+  CountDailyStage();
+  if (State().dailyStageInterIndex < Remote().ShowInterAfterDailyInterval) return false;
   State().dailyStageInterIndex = 0;
   return true;
 }
@@ -138,7 +145,7 @@ bool AdsManager::CanShowInter(InterstitialReason reason) {
 }
 
 void AdsManager::InterNotAvailable(InterstitialReason reason) {
-  if (reason == InterstitialReason::CompletedDailyStage) ++State().dailyStageInterIndex;
+  if (reason == InterstitialReason::CompletedDailyStage) CountDailyStage();
   if (reason == InterstitialReason::StartNormal) State().showinter.Count();
 }
 

@@ -6,6 +6,7 @@
 #include "ads/start_counter.h"
 #include "data/config/config_manager.h"
 #include "engine/core/process_state.h"
+#include "engine/core/saturating.h"
 
 namespace lookwell {
 namespace {
@@ -39,7 +40,8 @@ bool LoyalUsersAds::CanShowInterForLoyal() {
   if (std::exchange(state.skipFirst, false)) return false;
   if (state.showAdsInRow) {
     // The remote length may shrink below the count during a run.
-    if (++state.currentAdsInRow >= InterLoyalAdsInRow()) {
+    state.currentAdsInRow = SaturatingAdd(state.currentAdsInRow, 1);
+    if (state.currentAdsInRow >= InterLoyalAdsInRow()) {
       state.currentAdsInRow = 0;
       state.showAdsInRow = false;
     }
@@ -47,7 +49,8 @@ bool LoyalUsersAds::CanShowInterForLoyal() {
   }
   state.showinter.Count();
   if (!state.showinter.TakeIfDue(Remote().InterShowInterval)) return false;
-  if (++state.currentAdsByDefault >= InterLoyalAdsByDefault()) {
+  state.currentAdsByDefault = SaturatingAdd(state.currentAdsByDefault, 1);
+  if (state.currentAdsByDefault >= InterLoyalAdsByDefault()) {
     state.currentAdsByDefault = 0;
     state.showAdsInRow = true;
   }

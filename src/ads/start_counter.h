@@ -1,11 +1,13 @@
 #pragma once
 
+#include "engine/core/saturating.h"
+
 namespace lookwell {
 
 // Spaces the interstitials at the start of levels: with an interval of 2, every third one is due.
 class StartCounter {
  public:
-  void Count() { ++count; }
+  void Count() { count = SaturatingAdd(count, 1); }
 
   // Starts afresh when one is due.
   bool TakeIfDue(int interval) {

@@ -1,5 +1,6 @@
 #include "analytics/preference_counter.h"
 
+#include "engine/core/saturating.h"
 #include "platform/preferences.h"
 
 namespace lookwell {
@@ -9,8 +10,7 @@ int PreferenceCounter::Value() const { return Preferences::GetInt(key); }
 void PreferenceCounter::SetValue(int value) const { Preferences::SetInt(key, value); }
 
 int PreferenceCounter::Advance() const {
-  // Widened, as the file may hold the largest integer.
-  SetValue(static_cast<int>(Value() + 1LL));
+  SetValue(SaturatingAdd(Value(), 1));
   return Value();
 }
 

@@ -13,6 +13,10 @@ constexpr int kFailureStatus = 1;
 constexpr int kUsageStatus = 2;
 constexpr int kSmallestSidePixels = 100;
 constexpr int kLargestSidePixels = 8192;
+// The system clock counts nanoseconds from 1970 in 64 bits, which reach only from late 1677 to
+// early 2262.
+constexpr int kEarliestYear = 1678;
+constexpr int kLatestYear = 2261;
 
 // Parsers throw std::logic_error for a value that they do not take.
 std::smatch Match(const std::string& value, const char* pattern) {
@@ -40,6 +44,7 @@ Vec2 ParseScreen(const std::string& value) {
 DateTime ParseLocalTime(const std::string& value) {
   const std::smatch match = Match(value, R"((\d{4})-(\d\d)-(\d\d)T(\d\d):(\d\d):(\d\d))");
   const auto field = [&](int index) { return std::stoi(match[index]); };
+  if (field(1) < kEarliestYear || field(1) > kLatestYear) throw std::out_of_range(value);
   return DateTime(field(1), field(2), field(3), field(4), field(5), field(6), DateTimeKind::Local);
 }
 
@@ -78,7 +83,9 @@ void AddOptions(CLI::App& parser, RunOptions& options) {
       fmt::format("the size, {} to {} pixels a side", kSmallestSidePixels, kLargestSidePixels),
       options.screen, ParseScreen);
   if (!options.isScripted) return;
-  add("--now", "YYYY-MM-DDThh:mm:ss", "the local time at start", options.now, ParseLocalTime);
+  add("--now", "YYYY-MM-DDThh:mm:ss",
+      fmt::format("the local time at start, from {} to {}", kEarliestYear, kLatestYear),
+      options.now, ParseLocalTime);
   add("--seed", "N", "the seed of all chance", options.seed, ParseSeed);
   add("--free-mb", "N", "the free storage that the device reports", options.freeMegabytes,
       ParseMegabytes);

@@ -12,10 +12,14 @@
 #include "data/backend/internet_connection_controller.h"
 #include "data/config/config_manager.h"
 #include "data/save/data_controller.h"
+#include "data/save/storage_utils.h"
 #include "desktop/gui/console_window.h"
+#include "engine/application.h"
 #include "engine/core/log.h"
 #include "foundation/entry_point.h"
+#include "foundation/main_thread.h"
 #include "localization/text_table.h"
+#include "platform/preferences.h"
 #include "play/flow/daily_challenge_entry.h"
 #include "play/normal/normal_level_analytics.h"
 #include "play/normal/normal_level_manager.h"
@@ -39,6 +43,11 @@ void ConnectTroubleReports() {
                                             AnalyticsEvents::EventStorageIsFull);
   InternetConnectionController::NoInternetShown().Subscribe(Lifetime::Process(),
                                                             AnalyticsEvents::EventNoInternet);
+  // The preferences may be saved on any thread, and are saved last at quit, with no frame to come.
+  Preferences::Written().Subscribe(Lifetime::Process(), [](bool isWritten) {
+    const Action note = [isWritten] { StorageUtils::NoteWrite("Preferences.json", isWritten); };
+    Application::IsMainThread() ? note() : MainThread::Run(note);
+  });
 }
 
 void ConnectDailyChallengeEntry() {

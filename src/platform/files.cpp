@@ -12,6 +12,8 @@
 
 #include <mutex>
 #include <set>
+
+#include "engine/core/log.h"
 #include "engine/core/process_state.h"
 
 namespace lookwell {
@@ -38,30 +40,6 @@ class Descriptor {
  private:
   int fd;
 };
-
-// A file's temporary twin always has the same name, so one that a killed process left behind is
-// used up by the next write. The lock keeps two writers of the same file apart.
-Descriptor LockTemporary(const fs::path& temporary) {
-  for (;;) {
-    Descriptor file(temporary, O_WRONLY | O_CREAT | O_NOFOLLOW);
-    if (!file.IsOpen()) Fail("create", temporary);
-    while (flock(file.Get(), LOCK_EX) != 0 && errno == EINTR) {
-    }
-    struct stat opened, named;
-    if (fstat(file.Get(), &opened) != 0) Fail("create", temporary);
-    // The writer we waited for may have renamed this very file into place.
-    if (stat(temporary.c_str(), &named) == 0 && named.st_ino == opened.st_ino) return file;
-  }
-}
-
-bool WriteAll(const Descriptor& file, std::string_view bytes) {
-  while (!bytes.empty()) {
-    const ssize_t written = write(file.Get(), bytes.data(), bytes.size());
-    if (written < 0 && errno != EINTR) return false;
-    if (written > 0) bytes.remove_prefix(written);
-  }
-  return true;
-}
 
 // The files that had to be kept and could not be, so far.
 class UnkeptFiles {
@@ -90,12 +68,57 @@ fs::path CopyOrMoveAside(const fs::path& path) {
     const fs::path copy = fmt::format("{}.unreadable-{}", path.string(), number);
     std::error_code error;
     if (fs::exists(fs::symlink_status(copy, error))) continue;
-    if (fs::copy_file(path, copy, error)) return copy;
+    // Only a file of ours is copied; a link or a pipe would be followed out of the folder.
+    if (fs::is_regular_file(fs::symlink_status(path, error)) && fs::copy_file(path, copy, error))
+      return copy;
     // Moving it takes neither free space nor the right to read.
     if (rename(path.c_str(), copy.c_str()) == 0) return copy;
     unlink(copy.c_str());
     Fail("keep a copy of", path, error.value());
   }
+}
+
+bool IsRegular(const Descriptor& file) {
+  struct stat status;
+  return file.IsOpen() && fstat(file.Get(), &status) == 0 && S_ISREG(status.st_mode);
+}
+
+// Opens a file of ours without following a link out of the data folder or waiting on a pipe.
+// Whatever other thing stands in its place is moved aside first.
+Descriptor OpenRegular(const fs::path& path, int flags, std::string_view action) {
+  for (bool isFirst = true;; isFirst = false) {
+    Descriptor file(path, flags | O_NOFOLLOW | O_NONBLOCK);
+    const int error = file.IsOpen() ? EINVAL : errno;
+    if (IsRegular(file)) return file;
+    struct stat named;
+    if (!isFirst || lstat(path.c_str(), &named) != 0 || S_ISREG(named.st_mode))
+      Fail(action, path, error);
+    Log::Warning("[Files] {} is no regular file, so it is kept as {}", path.string(),
+                 CopyOrMoveAside(path).string());
+  }
+}
+
+// A file's temporary twin always has the same name, so one that a killed process left behind is
+// used up by the next write. The lock keeps two writers of the same file apart.
+Descriptor LockTemporary(const fs::path& temporary) {
+  for (;;) {
+    Descriptor file = OpenRegular(temporary, O_WRONLY | O_CREAT, "create");
+    while (flock(file.Get(), LOCK_EX) != 0 && errno == EINTR) {
+    }
+    struct stat opened, named;
+    if (fstat(file.Get(), &opened) != 0) Fail("create", temporary);
+    // The writer we waited for may have renamed this very file into place.
+    if (stat(temporary.c_str(), &named) == 0 && named.st_ino == opened.st_ino) return file;
+  }
+}
+
+bool WriteAll(const Descriptor& file, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t written = write(file.Get(), bytes.data(), bytes.size());
+    if (written < 0 && errno != EINTR) return false;
+    if (written > 0) bytes.remove_prefix(written);
+  }
+  return true;
 }
 
 }  // namespace
@@ -106,7 +129,7 @@ bool Files::Exists(const fs::path& path) {
 }
 
 std::string Files::Read(const fs::path& path, std::size_t limitBytes) {
-  const Descriptor file(path, O_RDONLY | O_NONBLOCK);
+  const Descriptor file(path, O_RDONLY | O_NOFOLLOW | O_NONBLOCK);
   struct stat status;
   if (!file.IsOpen() || fstat(file.Get(), &status) != 0) Fail("read", path);
   if (!S_ISREG(status.st_mode)) Fail("read", path, S_ISDIR(status.st_mode) ? EISDIR : EINVAL);
@@ -147,6 +170,14 @@ void Files::Write(const fs::path& path, std::string_view bytes) {
   // The new name outlasts a power cut only once the folder is on the disk too.
   const Descriptor directory(folder, O_RDONLY | O_DIRECTORY);
   if (directory.IsOpen()) fsync(directory.Get());
+}
+
+void Files::Append(const fs::path& path, std::string_view bytes) {
+  std::error_code folderError;
+  fs::create_directories(path.parent_path(), folderError);
+  if (folderError) Fail("create", path.parent_path(), folderError.value());
+  const Descriptor file = OpenRegular(path, O_WRONLY | O_CREAT | O_APPEND, "append to");
+  if (!WriteAll(file, bytes)) Fail("append to", path);
 }
 
 fs::path Files::CopyAside(const fs::path& path) {

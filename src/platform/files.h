@@ -23,12 +23,17 @@ class Files {
   // Whether a regular file is there. Never throws.
   static bool Exists(const std::filesystem::path& path);
 
-  // Refuses a file larger than the limit.
+  // Refuses a file larger than the limit, and anything but a regular file, links included.
   static std::string Read(const std::filesystem::path& path,
                           std::size_t limitBytes = kDefaultLimitBytes);
 
   // Creates missing folders. Whatever happens, the file holds its old bytes or all the new ones.
   static void Write(const std::filesystem::path& path, std::string_view bytes);
+
+  // Adds the bytes at the end of the file, which is created with its folders when missing. Like
+  // every call here, it opens no link and waits on no pipe: anything but a regular file in the
+  // place of one being written is kept aside as for CopyAside, with a line in the log.
+  static void Append(const std::filesystem::path& path, std::string_view bytes);
 
   // Keeps a copy of a file that could not be understood as "<name>.unreadable-N", with the first
   // N that is free, and returns its path. A file that cannot be copied is moved there. When that

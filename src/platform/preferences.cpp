@@ -40,19 +40,26 @@ class PreferenceFile : public Lifetime {
   }
 
   void Save() {
+    bool isWritten = false;
     try {
       const std::lock_guard lock(mutex);
       if (!isChanged) return;
       Files::Write(path, values.dump(2, ' ', false, Json::error_handler_t::replace) + '\n');
       isChanged = false;
+      isWritten = true;
     } catch (const FileError& error) {
       Log::Warning("[Preferences] {}", error.what());
     }
+    written.Raise(isWritten);
   }
+
+  Event<bool> written;
 
  private:
   void Load() {
-    if (!Files::Exists(path)) return;
+    // Anything else in the file's place reads as unreadable, and is kept aside too.
+    std::error_code error;
+    if (!std::filesystem::exists(std::filesystem::symlink_status(path, error))) return;
     try {
       Json stored = ParseJson(Files::Read(path));
       if (!stored.is_object()) throw JsonError("not a JSON object");
@@ -121,5 +128,7 @@ void Preferences::DeleteAll() {
 }
 
 void Preferences::Save() { File().Save(); }
+
+Event<bool>& Preferences::Written() { return File().written; }
 
 }  // namespace lookwell

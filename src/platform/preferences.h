@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "engine/core/event.h"
+
 namespace lookwell {
 
 // Small values that outlive the run, kept as the flat object "Preferences.json" in the data folder.
@@ -23,6 +25,8 @@ class Preferences {
 
   // A failure is logged, and the next save tries again.
   static void Save();
+  // Raised after each write of the file, with whether it worked, on the thread that saved.
+  static Event<bool>& Written();
 };
 
 }  // namespace lookwell

@@ -14,6 +14,7 @@
 #include "data/save/data_controller.h"
 #include "data/save/game_save_data.h"
 #include "engine/core/log.h"
+#include "engine/core/saturating.h"
 #include "engine/widgets/image.h"
 #include "foundation/delay_call.h"
 #include "foundation/extensions/ui_extensitons.h"
@@ -178,7 +179,7 @@ bool PlayController::IsGestureUnderWay() const {
 void PlayController::CountClickedItems() {
   if (!rules.countsFinds) return;
   GameSaveData& data = DataController::Data();
-  data.SetFoundedHiddenItems(data.FoundedHiddenItems() + 1);
+  data.SetFoundedHiddenItems(SaturatingAdd(data.FoundedHiddenItems(), 1));
   AnalyticsEvents::AppsflyerLookwellFounded(data.FoundedHiddenItems());
 }
 

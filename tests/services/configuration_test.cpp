@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <climits>
 #include <nlohmann/json.hpp>
 
 #include "data/backend/firebase_manager.h"
@@ -116,6 +117,61 @@ TEST_F(ConfigurationThreads, ValuesThatCannotBeCachedStillEndTheFetch) {
   EXPECT_EQ(ConfigManager::GameTime(), 200);
   EXPECT_FALSE(Files::Exists(device.Folder() / kValuesCache));
   EXPECT_EQ(ConfigManager::NormalLevelsCount(), 2);
+}
+
+TEST_F(ConfigurationThreads, ANumberThatTheGameCannotUseCountsAsNoneFetchedOrCached) {
+  const nlohmann::ordered_json defaults = nlohmann::ordered_json::parse(FirebaseData().ToJson());
+  std::vector<std::pair<std::string, std::string>> numbers;
+  for (const auto& [name, remote] : std::initializer_list<std::pair<const char*, const char*>>{
+           {"RateAndReviewIndex", "rate_and_review_index"},
+           {"InterStartIndex", "inter_start_index"},
+           {"InterShowInterval", "inter_show_interval"},
+           {"DailyChallengePopupIndex", "daily_challenge_popup_index"},
+           {"ShowInterAfterDailyInterval", "show_inter_after_daily_interval"},
+           {"ShowInterOnRestartInterval", "show_inter_on_restart_app_interval"},
+           {"InterLoyalLevel", "inter_normal_loyal_level"},
+           {"InterLoyalAdsInRow", "inter_normal_loyal_ads_inrow"},
+           {"InterLoyalAdsByDefault", "inter_normal_loyal_ads_default"},
+           {"InterShowOnLaunchAfterLevel", "inter_show_onlaunch_after_level"},
+           {"CountOfCalendarMonthsInThePast", "count_of_calendar_months_in_the_past"},
+           {"GameTime", "level_time"},
+           {"PremiumHintAppearTime", "promo_hint_time"},
+           {"PremiumHintReward", "promo_hint_reward"},
+           {"PremiumHintFreeOnStart", "promo_hint_free_on_start"},
+           {"InterTimeInterval", "inter_time_interval"},
+           {"RedDot", "Red_Dot"},
+           {"MissClickTimeInter", "misclick_time_interval"},
+           {"MissClickCount", "misclick_count"},
+           {"IncorrectInterTime", "incorrect_inter_time"},
+           {"DailyChallengeTime", "daily_challenge_time"}}) {
+    numbers.emplace_back(name, remote);
+  }
+  ASSERT_EQ(numbers.size(), static_cast<std::size_t>(std::ranges::count_if(
+                                defaults, [](const auto& value) { return value.is_number(); })));
+
+  for (const auto& [name, remote] : numbers) {
+    const bool isTimeLimit = name == "GameTime" || name == "DailyChallengeTime";
+    for (const std::int64_t value : {std::int64_t{INT_MIN}, std::int64_t{-1}, std::int64_t{0},
+                                     std::int64_t{INT_MAX}, (std::int64_t{1} << 32) + 1}) {
+      SCOPED_TRACE(fmt::format("{} = {}", name, value));
+      const int stored = static_cast<int>(value);
+      const bool isUsable = stored >= (isTimeLimit ? 1 : 0);
+      const int expected = isUsable ? stored : defaults[name].get<int>();
+
+      const int logged = device.LogCount(remote);
+      FirebaseData fetched;
+      fetched.TakeValuesFrom(
+          GivenRemoteValues(std::map<std::string, std::string>{{remote, std::to_string(value)}}));
+      EXPECT_EQ(nlohmann::ordered_json::parse(fetched.ToJson())[name], expected);
+      EXPECT_EQ(device.LogCount(remote) - logged, isUsable ? 0 : 1);
+
+      const int loggedCached = device.LogCount(name);
+      const FirebaseData cached =
+          FirebaseData::FromJson(fmt::format(R"({{"{}": {}}})", name, stored));
+      EXPECT_EQ(nlohmann::ordered_json::parse(cached.ToJson())[name], expected);
+      EXPECT_EQ(device.LogCount(name) - loggedCached, isUsable ? 0 : 1);
+    }
+  }
 }
 
 TEST_F(ConfigurationThreads, AFullDiskLeavesTheOldCachesWhole) {

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <variant>
 
+#include "engine/core/log.h"
 #include "platform/backend/remote_config.h"
 #include "platform/parse_json.h"
 
@@ -81,6 +82,19 @@ constexpr NamedField kRemoteKeys[] = {
     {"first_level_tutor", &FirebaseData::FirstLevelTutorialEnabled},
 };
 
+// A value from the server or the cache that the game cannot use counts as none: a level with no
+// time at all is lost at once, and a negative count or interval means nothing.
+void KeepInRange(FirebaseData& data, const char* name, int FirebaseData::*field) {
+  const bool isTimeLimit =
+      field == &FirebaseData::GameTime || field == &FirebaseData::DailyChallengeTime;
+  const int value = data.*field;
+  if (value >= (isTimeLimit ? 1 : 0)) return;
+  data.*field = FirebaseData().*field;
+  Log::Warning("[Firebase] \"{}\" cannot be {}, so it is {}", name, value, data.*field);
+}
+
+void KeepInRange(FirebaseData&, const char*, auto) {}
+
 void Take(const RemoteConfig& remote, const char* key, bool& field) {
   const auto flag = remote.GetValue(key).AsFlag();
   if (!flag) throw std::runtime_error(fmt::format("The remote value \"{}\" is no flag", key));
@@ -101,7 +115,12 @@ FirebaseData FirebaseData::FromJson(std::string_view text) {
   const auto json = ParseJson(text);
   FirebaseData data;
   for (const auto& member : kCacheMembers) {
-    std::visit([&](auto field) { ReadMember(json, member.name, data.*field); }, member.field);
+    std::visit(
+        [&](auto field) {
+          ReadMember(json, member.name, data.*field);
+          KeepInRange(data, member.name, field);
+        },
+        member.field);
   }
   return data;
 }
@@ -118,7 +137,12 @@ void FirebaseData::TakeValuesFrom(const RemoteConfig& remote) {
   const auto known = remote.Keys();
   for (const auto& key : kRemoteKeys) {
     if (std::ranges::find(known, key.name) == known.end()) continue;
-    std::visit([&](auto field) { Take(remote, key.name, this->*field); }, key.field);
+    std::visit(
+        [&](auto field) {
+          Take(remote, key.name, this->*field);
+          KeepInRange(*this, key.name, field);
+        },
+        key.field);
   }
 }
 

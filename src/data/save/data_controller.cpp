@@ -40,6 +40,8 @@ void DataController::SaveData(bool saveToRemote) {
   // that came with it has to get there first.
   DailyChallengeData::SaveUpdatedModel();
   const bool saved = Data().Save();
+  // Once the disk takes this save again, it takes the others that failed.
+  if (saved) Storage::WriteUnwritten();
   if (saveToRemote) PlayServiceManager::Save();
   if (saved) Log::Info("Данные сохранены.");
 }

@@ -21,6 +21,7 @@ class DataController : public Component {
   static GameSaveData& Data();
 
   // While storage is full this writes nothing and tells the player; the progress stays in memory.
+  // Once the player save is written, so is every other save whose last write failed.
   static void SaveData(bool saveToRemote);
   // Forgets all progress and every preference.
   static void ResetData(bool removeFromRemote);

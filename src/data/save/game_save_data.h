@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 #include "data/save/data_manager.h"
 #include "data/save/game_save_model.h"
 
@@ -15,7 +17,8 @@ class GameSaveData : public DataManager<GameSaveModel> {
 
   GameSaveData();
 
-  int LevelNumber() { return Data().LevelNumber; }
+  // A save may come from anywhere, so the numbers read are the nearest that make sense.
+  int LevelNumber() { return std::max(1, Data().LevelNumber); }
   void SetLevelNumber(int value) { Data().LevelNumber = value; }
   bool IsSounds() { return Data().IsSounds; }
   void SetIsSounds(bool value) { Data().IsSounds = value; }
@@ -23,11 +26,11 @@ class GameSaveData : public DataManager<GameSaveModel> {
   void SetIsMusic(bool value) { Data().IsMusic = value; }
   bool IsVibro() { return Data().IsVibro; }
   void SetIsVibro(bool value) { Data().IsVibro = value; }
-  int BonusFreezeCount() { return Data().BonusFreezeCount; }
+  int BonusFreezeCount() { return std::max(0, Data().BonusFreezeCount); }
   void SetBonusFreezeCount(int value) { Data().BonusFreezeCount = value; }
-  int BonusHintCount() { return Data().BonusHintCount; }
+  int BonusHintCount() { return std::max(0, Data().BonusHintCount); }
   void SetBonusHintCount(int value) { Data().BonusHintCount = value; }
-  int FoundedHiddenItems() { return Data().FoundedHiddenItems; }
+  int FoundedHiddenItems() { return std::max(0, Data().FoundedHiddenItems); }
   void SetFoundedHiddenItems(int value) { Data().FoundedHiddenItems = value; }
 
   // Empty until the first ZoomIt find. May be changed in place, but not kept: a merge replaces it.

@@ -1,12 +1,30 @@
 #include "data/save/storage.h"
 
+#include <map>
+
+#include "data/save/storage_utils.h"
+#include "engine/application.h"
 #include "engine/core/log.h"
+#include "engine/core/process_state.h"
 #include "foundation/logger.h"
 #include "platform/device.h"
 #include "platform/files.h"
 
 namespace lookwell {
 namespace {
+
+// What the saves whose last write failed were to hold. The progress is in memory still, and
+// goes to disk at the next save point, when the game goes to the background and when it quits.
+struct UnwrittenSaves : Lifetime {
+  UnwrittenSaves() {
+    Application::PauseChanged().Subscribe(*this, [](bool paused) {
+      if (paused) Storage::WriteUnwritten();
+    });
+    Application::StoppingThreads().Subscribe(*this, [] { Storage::WriteUnwritten(); });
+  }
+
+  std::map<std::string, std::string> texts;
+};
 
 // The next save replaces the file, and with it whatever could still be rescued by hand.
 void KeepUnreadable(const std::filesystem::path& path) {
@@ -30,19 +48,31 @@ std::filesystem::path Storage::GetFilePath(const std::string& filePath) {
 }
 
 void Storage::Delete(const std::string& filePath) {
+  ProcessState<UnwrittenSaves>().texts.erase(filePath);
   std::error_code error;
   std::filesystem::remove(GetFilePath(filePath), error);
   if (error) Log::Warning("[Storage] Cannot delete {}: {}", filePath, error.message());
 }
 
 bool Storage::Write(const std::string& filePath, const std::string& text) {
+  auto& unwritten = ProcessState<UnwrittenSaves>().texts;
   try {
     Files::Write(GetFilePath(filePath), text);
+    unwritten.erase(filePath);
+    StorageUtils::NoteWrite(filePath, true);
     return true;
   } catch (const FileError& error) {
     Log::Warning("[Storage] Save data error: {}", error.what());
+    unwritten.insert_or_assign(filePath, text);
+    StorageUtils::NoteWrite(filePath, false);
     return false;
   }
+}
+
+void Storage::WriteUnwritten() {
+  // A copy, as every write changes the list.
+  const auto unwritten = ProcessState<UnwrittenSaves>().texts;
+  for (const auto& [filePath, text] : unwritten) Write(filePath, text);
 }
 
 void Storage::ReadLegacy(const std::string& filePath, const Decode& decode) {
@@ -56,7 +86,9 @@ void Storage::ReadLegacy(const std::string& filePath, const Decode& decode) {
 
 bool Storage::ReadJson(const std::string& filePath, const Decode& decode) {
   const auto path = GetFilePath(filePath);
-  if (!Files::Exists(path)) return false;
+  // A folder, a pipe or a link in the save's place reads as unreadable, and is kept aside too.
+  std::error_code error;
+  if (!std::filesystem::exists(std::filesystem::symlink_status(path, error))) return false;
   Utilities::Logger::Msg("Open json save");
   try {
     decode(Files::Read(path));

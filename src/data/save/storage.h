@@ -38,6 +38,10 @@ class Storage {
 
   static void Delete(const std::string& filePath);
 
+  // Tries again every save whose last write failed, as the game does by itself when it goes to the
+  // background and when it quits.
+  static void WriteUnwritten();
+
  private:
   using Decode = std::function<void(std::string_view)>;
 

@@ -1,5 +1,8 @@
 #include "data/save/storage_utils.h"
 
+#include <set>
+
+#include "engine/core/process_state.h"
 #include "localization/texts.h"
 #include "platform/free_space.h"
 #include "platform/platform.h"
@@ -9,6 +12,10 @@ namespace lookwell {
 namespace {
 
 constexpr int kLeastFreeMegabytes = 30;
+
+struct FailedWrites {
+  std::set<std::string> files;
+};
 
 }  // namespace
 
@@ -20,6 +27,17 @@ bool StorageUtils::IsStorageFull() {
 void StorageUtils::ShowStorageFullPopup() {
   NativeUIManager::Instance().ShowNativeDialog(Texts::Error_ErrorLabel(),
                                                Texts::Error_OutOfMemory());
+}
+
+void StorageUtils::NoteWrite(const std::string& file, bool isWritten) {
+  auto& failed = ProcessState<FailedWrites>().files;
+  if (isWritten) {
+    failed.erase(file);
+    return;
+  }
+  const bool isFirst = failed.empty();
+  failed.insert(file);
+  if (isFirst) ShowStorageFullPopup();
 }
 
 }  // namespace lookwell

@@ -1,8 +1,9 @@
 #include "desktop/stand_ins/json_lines_file.h"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
+#include <sstream>
 
+#include "platform/files.h"
 #include "platform/parse_json.h"
 
 namespace lookwell {
@@ -20,18 +21,26 @@ void JsonLinesFile::Append(const Json& record) {
   const std::scoped_lock lock(mutex);
   std::error_code error;
   const auto size = fs::file_size(path, error);
-  if (error) {
-    fs::create_directories(path.parent_path(), error);
-  } else if (size + line.size() > capBytes) {
+  if (!error && size + line.size() > capBytes) {
     fs::rename(path, fs::path(path) += ".old", error);
+    if (error) return;
   }
-  if (!error) std::ofstream(path, std::ios::app) << line;
+  try {
+    Files::Append(path, line);
+  } catch (const FileError&) {
+    // Dropped, as the header says.
+  }
 }
 
 std::vector<Json> JsonLinesFile::Records() const {
   const std::scoped_lock lock(mutex);
   std::vector<Json> records;
-  std::ifstream file(path);
+  std::istringstream file;
+  try {
+    file.str(Files::Read(path));
+  } catch (const FileError&) {
+    // Nothing recorded yet, or nothing that a stand-in wrote.
+  }
   for (std::string line; std::getline(file, line);) {
     try {
       records.push_back(ParseJson(line));

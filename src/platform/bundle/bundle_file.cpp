@@ -1,5 +1,8 @@
 #include "platform/bundle/bundle_file.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <zip.h>
 
 #include <algorithm>
@@ -16,12 +19,20 @@ constexpr std::size_t kTrustedBytes = 4 << 20;
 }  // namespace
 
 std::unique_ptr<BundleFile> BundleFile::Open(const std::filesystem::path& path) {
-  std::error_code error;
-  const auto size = std::filesystem::file_size(path, error);
-  if (error || size == 0 || size > kMaxFileBytes) return nullptr;
+  // A link or a pipe in the cache is no bundle of ours, and a pipe would never end.
+  const int file = open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (file < 0) return nullptr;
+  struct stat status;
+  if (fstat(file, &status) != 0 || !S_ISREG(status.st_mode) || status.st_size == 0 ||
+      static_cast<std::uintmax_t>(status.st_size) > kMaxFileBytes) {
+    close(file);
+    return nullptr;
+  }
 
   std::unique_ptr<BundleFile> bundle(new BundleFile);
-  bundle->archive = zip_open(path.c_str(), ZIP_RDONLY, nullptr);
+  // Takes the descriptor only when it opens.
+  bundle->archive = zip_fdopen(file, ZIP_RDONLY, nullptr);
+  if (!bundle->IsOpen()) close(file);
   return bundle->IsOpen() && bundle->IsWithinLimits() ? std::move(bundle) : nullptr;
 }
 

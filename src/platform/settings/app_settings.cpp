@@ -79,7 +79,11 @@ void Read(const SettingsSection& root, AppSettings& settings) {
 
 void Apply(const std::filesystem::path& file, AppSettings& settings) {
   try {
-    const auto json = ParseJson(Files::Read(file));
+    // Files of the data folder are read only as they stand, but this one is the player's own and
+    // may well be a link.
+    std::error_code unresolved;
+    const auto target = std::filesystem::canonical(file, unresolved);
+    const auto json = ParseJson(Files::Read(unresolved ? file : target));
     if (!json.is_object()) throw SettingsError("the file must hold one JSON object");
     Read(SettingsSection(json, ""), settings);
   } catch (const FileError& error) {

@@ -5,6 +5,7 @@
 #include "data/save/data_controller.h"
 #include "engine/core/log.h"
 #include "engine/core/process_state.h"
+#include "engine/core/saturating.h"
 
 namespace lookwell {
 namespace {
@@ -54,7 +55,7 @@ void HintBonusController::UseBonus(Action showPanel, std::optional<EventParamete
 void HintBonusController::GetFreeBonus() {
   UMAdsController::CustomRewardedVideo([] {
     AnalyticsEvents::RewardedHint_N();
-    SetHintAmount(HintAmount() + 1);
+    SetHintAmount(SaturatingAdd(HintAmount(), 1));
   });
 }
 

@@ -8,6 +8,7 @@
 #include "analytics/analytics_events.h"
 #include "data/config/config_manager.h"
 #include "engine/core/process_state.h"
+#include "engine/core/saturating.h"
 #include "engine/tween/object_tweens.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/push_button.h"
@@ -86,8 +87,8 @@ void PremiumHint::OnClick() {
   ForceHideAimation();
   UMAdsController::CustomRewardedVideo([] {
     AnalyticsEvents::EventPromoHintClick();
-    HintBonusController::SetHintAmount(HintBonusController::HintAmount() +
-                                       ConfigManager::PremiumHintReward());
+    HintBonusController::SetHintAmount(
+        SaturatingAdd(HintBonusController::HintAmount(), ConfigManager::PremiumHintReward()));
     ValueChanged().Raise();
   });
 }

@@ -5,6 +5,7 @@
 #include "data/config/config_manager.h"
 #include "data/save/data_controller.h"
 #include "data/save/game_save_data.h"
+#include "engine/core/saturating.h"
 #include "play/flow/daily_challenge_entry.h"
 #include "play/normal/loose_popup.h"
 #include "play/normal/normal_level_game_screen.h"
@@ -44,7 +45,7 @@ void NormalLevelManager::OnWin() {
   AnalyticsEvents::EventLevelComplete();
   AnalyticsEvents::EventLevel_N_completed(data.LevelNumber());
   if (data.LevelNumber() == currentLevel) {
-    data.SetLevelNumber(currentLevel + 1);
+    data.SetLevelNumber(SaturatingAdd(currentLevel, 1));
     DataController::SaveData(true);
   }
   ScreenManager()->WinPopupScreen->Open(Result());

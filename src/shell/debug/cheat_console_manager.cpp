@@ -7,6 +7,7 @@
 #include "ads/providers/ad_providers.h"
 #include "daily/calendar/calendar_view.h"
 #include "data/save/data_controller.h"
+#include "engine/core/saturating.h"
 #include "engine/objects/world.h"
 #include "platform/ads/mediation_sdk.h"
 #include "platform/backend/backend_suite.h"
@@ -61,7 +62,7 @@ void CheatConsoleManager::ForceCrash() {
 
 void CheatConsoleManager::AddTestHints() {
   GameSaveData& data = DataController::Data();
-  data.SetBonusHintCount(data.BonusHintCount() + kTestHints);
+  data.SetBonusHintCount(SaturatingAdd(data.BonusHintCount(), kTestHints));
 }
 
 void CheatConsoleManager::CompleteDailyLevels() {

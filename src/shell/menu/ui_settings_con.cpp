@@ -8,6 +8,7 @@
 #include "data/save/data_controller.h"
 #include "engine/core/log.h"
 #include "engine/core/process_state.h"
+#include "engine/core/saturating.h"
 #include "engine/objects/game_object.h"
 #include "engine/time/clock.h"
 #include "engine/widgets/push_button.h"
@@ -38,8 +39,8 @@ void GrantFreeHintsOnce() {
   bool& isGetFreeHints = ProcessState<MenuState>().isGetFreeHints;
   if (DataController::Data().LevelNumber() != 1 || isGetFreeHints) return;
   if (!ConfigManager::PremiumHintEnabled() || Preferences::GetInt(kFreeHintsKey) != 0) return;
-  HintBonusController::SetHintAmount(HintBonusController::HintAmount() +
-                                     ConfigManager::PremiumHintFreeOnStart());
+  HintBonusController::SetHintAmount(
+      SaturatingAdd(HintBonusController::HintAmount(), ConfigManager::PremiumHintFreeOnStart()));
   isGetFreeHints = true;
   Preferences::SetInt(kFreeHintsKey, 1);
 }
