@@ -60,7 +60,7 @@ TEST_F(BonusStorageJourney, TheBackKeyStartsNoStageAndKeepsTheWelcomeForTheFirst
   OpenStorage();
   Back();
   Wait(2);
-  Tap("buttonHome");
+  WaitForScene("Main");
   Tap("DailyLevelBtn");
   WaitForText("A new picture awaits you");
   Back();

@@ -147,6 +147,26 @@ TEST_F(DailyChallengeJourney, AFinishedDayHasItsStarStampedInWhenTheCalendarNext
   EXPECT_EQ(StarGrowth(14), 1) << "a star is stamped once";
 }
 
+TEST_F(DailyChallengeJourney, TheBackKeyClosesAPopupAndOnlyThenLeadsToTheMenu) {
+  StartAsRegular([] { Progress().SetDailyLevelProgress(2026, 3, 14, 3); });
+  for (const auto& [entry, info] :
+       {std::pair{"DailyLevelBtn", "_buttonInfo"}, {"ButtonStorage", "infoButton"}}) {
+    Tap(entry);
+    Tap(info);
+    WaitForTarget("_buttonContinue");
+    Back();
+    Wait(1);
+    EXPECT_FALSE(CanTap("_buttonContinue")) << entry;
+    EXPECT_TRUE(CanTap(info)) << entry;
+
+    DataController::Data().isStartBonusLevel = true;
+    Back();
+    WaitForScene("Main");
+    EXPECT_FALSE(DataController::Data().isStartBonusLevel) << entry;
+    WaitForTarget(entry);
+  }
+}
+
 TEST_F(DailyChallengeJourney, APastDayOfAnEarlierMonthIsPlayedFromItsNextStage) {
   StartInCalendar([] { Progress().SetDailyLevelProgress(2026, 2, 9, 2); });
   EXPECT_FALSE(CanTap("_buttonNextMonth"));
