@@ -61,6 +61,15 @@ TEST_F(Tutorial, TeachesTapZoomAndTapWithTheClockStopped) {
   EXPECT_TRUE(CountdownRuns());
 }
 
+TEST_F(Tutorial, TheListTakesTheRoomOfTheHiddenHintButton) {
+  StartAtLevel(1);
+  Enter();
+  const auto rightEnd = [](std::string_view name) {
+    return World::Current().SceneRoot().Find(name)->Rect().WorldBox().max.x;
+  };
+  EXPECT_EQ(rightEnd("listView"), rightEnd("bottomBar"));
+}
+
 TEST_F(Tutorial, ResumesAtTheZoomWhichASlowWheelCanDoAndCreditsTheFirstItem) {
   StartAtLevel(1);
   Enter();
