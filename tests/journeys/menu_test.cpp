@@ -3,12 +3,14 @@
 #include "data/config/config_manager.h"
 #include "data/daily/daily_challenge_data.h"
 #include "data/save/data_controller.h"
+#include "desktop/device/recording_link_opener.h"
 #include "engine/objects/scenes.h"
 #include "engine/objects/world.h"
 #include "localization/texts.h"
 #include "platform/files.h"
 #include "support/journey.h"
 #include "support/reported_events.h"
+#include "support/stand_in.h"
 
 namespace lookwell {
 namespace {
@@ -93,6 +95,24 @@ TEST_F(Menu, TheSettingsOpenThePagesTheStoreAndASupportMail) {
                   AllOf(StartsWith("mailto: placeholder-support@example.com?subject=&body=%0A%0A"),
                         EndsWith("Level%20passed%3A%207%0AGame%20center%3A%20False"))));
   EXPECT_FALSE(CanTap("saveProgress"));
+}
+
+TEST_F(Menu, ALinkThatNothingCanOpenSaysSoInAToast) {
+  StartAtLevel(7);
+  StandIn<RecordingLinkOpener, LinkOpener>().fails = true;
+  const std::string toast = Texts::Error_CannotOpenLink();
+  const auto expectToastFrom = [&](const char* button) {
+    EXPECT_FALSE(Shows(toast)) << button;
+    Tap(button);
+    EXPECT_TRUE(Shows(toast)) << button;
+    Wait(3);
+  };
+  Tap("ButtonSettings");
+  for (const char* button : {"buttonTerms", "buttonPrivacy", "contactUs"}) expectToastFrom(button);
+  Tap("buttonMoreGames");
+  Wait(1);
+  expectToastFrom("buttonGet");
+  EXPECT_THAT(Game().OpenedLinks(), testing::IsEmpty());
 }
 
 TEST_F(Menu, AnIPhoneSignsInOnceAndFromThenOnByItself) {
