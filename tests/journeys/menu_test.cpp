@@ -6,8 +6,11 @@
 #include "desktop/device/recording_link_opener.h"
 #include "engine/objects/scenes.h"
 #include "engine/objects/world.h"
+#include "engine/widgets/image.h"
 #include "localization/texts.h"
 #include "platform/files.h"
+#include "play/cross_promo/cross_promo_page.h"
+#include "scenes/kit/theme.h"
 #include "support/journey.h"
 #include "support/reported_events.h"
 #include "support/stand_in.h"
@@ -54,6 +57,18 @@ TEST_F(Menu, MoreGamesLiesOverTheSettingsAndLosesItsDot) {
   WaitForTarget("contactUs");
   EXPECT_FALSE(IsShown("redDot"));
   EXPECT_THAT(ReportedEvents(), testing::Contains("cross_promo_pressed_red"));
+}
+
+TEST_F(Menu, MoreGamesDimsTheMenuAndPutsTheSettingsAsideUntilItCloses) {
+  StartAtLevel(7);
+  Tap("ButtonSettings");
+  Tap("buttonMoreGames");
+  Wait(1);
+  const Image& dim = *World::Current().Find<CrossPromoPage>()->Object().Find("dim")->Get<Image>();
+  EXPECT_EQ(dim.GetColor(), theme::kDim);
+  EXPECT_FALSE(Shows("Sound\non"));
+  Back();
+  WaitForText("Sound\non");
 }
 
 TEST_F(Menu, PlayStartsTheLastLevelAndThenHasOnlyCongratulations) {
