@@ -96,6 +96,22 @@ TEST_F(Menu, EachSwitchIsKeptOverARestart) {
   }
 }
 
+TEST_F(Menu, ASwitchThatIsOffTurnsItsButtonGrey) {
+  StartAtLevel(7);
+  Tap("ButtonSettings");
+  for (const char* button : {"soundsButton", "musicButton", "vibroButton"}) {
+    const auto face = [button] {
+      return World::Current().SceneRoot().Find(button)->Find("top")->Get<Image>()->GetColor();
+    };
+    EXPECT_EQ(face(), theme::kBlue.face) << button;
+    Tap(button);
+    const Color off = face();
+    EXPECT_LT(std::max({off.r, off.g, off.b}) - std::min({off.r, off.g, off.b}), 0.1f) << button;
+    Tap(button);
+    EXPECT_EQ(face(), theme::kBlue.face) << button;
+  }
+}
+
 TEST_F(Menu, TheSettingsOpenThePagesTheStoreAndASupportMail) {
   StartAtLevel(7);
   Tap("ButtonSettings");
