@@ -55,12 +55,24 @@ TEST_F(BonusStorageJourney, EveryMonthHasACardAndTheListFitsThem) {
   WaitForScene("Main");
 }
 
+TEST_F(BonusStorageJourney, TheListRunsDownToTheScreensEdge) {
+  for (const Vec2 screen : {Vec2(1080, 1920), Vec2(1080, 2400), Vec2(1536, 2048)}) {
+    options.screen = screen;
+    StartAtLevel(2);
+    OpenStorage();
+    const Box list =
+        World::Current().Find<BonusLevelStorageScreen>()->scrollView->Rect().WorldBox();
+    EXPECT_EQ(list.min.y, World::Current().SceneRoot().Rect().WorldBox().min.y) << screen.x;
+    Quit();
+  }
+}
+
 TEST_F(BonusStorageJourney, TheBackKeyStartsNoStageAndKeepsTheWelcomeForTheFirstVisit) {
   StartAtLevel(2);
   OpenStorage();
   Back();
   Wait(2);
-  Tap("buttonHome");
+  WaitForScene("Main");
   Tap("DailyLevelBtn");
   WaitForText("A new picture awaits you");
   Back();

@@ -36,6 +36,21 @@ class DailyChallengeJourney : public DailyJourney {
 
   static std::vector<int> StarredDays() { return DaysWith(&DayView::_imageStar); }
 
+  // The largest that the day's star grows over two seconds, from when the calendar can be used.
+  float StarGrowth(int day) {
+    WaitForTarget("_buttonPlay");
+    float largest = 0;
+    for (int frame = 0; frame < 120; ++frame) {
+      for (const DayView* cell : World::Current().FindAll<DayView>()) {
+        const Image& star = *cell->_imageStar;
+        if (star.IsActive() && cell->_text->GetText() == std::to_string(day))
+          largest = std::max(largest, star.Rect().Scale().x);
+      }
+      Game().RunFrames(1);
+    }
+    return largest;
+  }
+
   std::vector<int> RingedDays() {
     Wait(DayView::ScaleDuration + 0.1);
     return DaysWith(&DayView::_imageSelection);
@@ -120,6 +135,37 @@ TEST_F(DailyChallengeJourney, TheFirstVisitLeadsThroughTheWelcomeAndThreeStagesT
   Tap("DailyLevelBtn");
   WaitForTarget("_buttonPlay");
   EXPECT_THAT(StarredDays(), ElementsAre(14));
+}
+
+TEST_F(DailyChallengeJourney, AFinishedDayHasItsStarStampedInWhenTheCalendarNextShowsIt) {
+  StartAsRegular([] { Progress().SetDailyLevelProgress(2026, 3, 14, 2); });
+  Tap("DailyLevelBtn");
+  WinStage("3/14", 3);
+  EXPECT_GT(StarGrowth(14), 1.5f);
+
+  Tap("_buttonHome");
+  Tap("DailyLevelBtn");
+  EXPECT_EQ(StarGrowth(14), 1) << "a star is stamped once";
+}
+
+TEST_F(DailyChallengeJourney, TheBackKeyClosesAPopupAndOnlyThenLeadsToTheMenu) {
+  StartAsRegular([] { Progress().SetDailyLevelProgress(2026, 3, 14, 3); });
+  for (const auto& [entry, info] :
+       {std::pair{"DailyLevelBtn", "_buttonInfo"}, {"ButtonStorage", "infoButton"}}) {
+    Tap(entry);
+    Tap(info);
+    WaitForTarget("_buttonContinue");
+    Back();
+    Wait(1);
+    EXPECT_FALSE(CanTap("_buttonContinue")) << entry;
+    EXPECT_TRUE(CanTap(info)) << entry;
+
+    DataController::Data().isStartBonusLevel = true;
+    Back();
+    WaitForScene("Main");
+    EXPECT_FALSE(DataController::Data().isStartBonusLevel) << entry;
+    WaitForTarget(entry);
+  }
 }
 
 TEST_F(DailyChallengeJourney, APastDayOfAnEarlierMonthIsPlayedFromItsNextStage) {

@@ -7,6 +7,7 @@
 #include "play/gestures/touch_input_controller.h"
 #include "play/hints/hint_bonus_controller.h"
 #include "play/hints/hint_panel.h"
+#include "play/hints/premium_hint.h"
 #include "support/level_journey.h"
 #include "support/reported_events.h"
 #include "support/stand_in.h"
@@ -97,6 +98,18 @@ TEST_F(Hints, ThePremiumOfferComesAndGoesAndPaysTwoForAVideo) {
   WatchVideo();
   EXPECT_EQ(Stock(), 2);
   EXPECT_FALSE(CanTap("premiumHint"));
+}
+
+TEST_F(Hints, ThePremiumOfferCoversNoPartOfTheList) {
+  PlayLevel(2);
+  WaitUntil(
+      "the offer", [this] { return CanTap("premiumHint"); }, 30);
+  for (int frame = 0; frame < 60; ++frame) {
+    const Box offer = World::Current().Find<PremiumHint>()->Rect().WorldBox();
+    const Box list = World::Current().SceneRoot().Find("listView")->Rect().WorldBox();
+    ASSERT_TRUE(offer.Intersection(list).IsEmpty()) << "frame " << frame;
+    Game().RunFrames(1);
+  }
 }
 
 TEST_F(Hints, WithoutAVideoNothingIsOfferedOrGivenUntilOneLoads) {

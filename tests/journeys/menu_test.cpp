@@ -3,12 +3,17 @@
 #include "data/config/config_manager.h"
 #include "data/daily/daily_challenge_data.h"
 #include "data/save/data_controller.h"
+#include "desktop/device/recording_link_opener.h"
 #include "engine/objects/scenes.h"
 #include "engine/objects/world.h"
+#include "engine/widgets/image.h"
 #include "localization/texts.h"
 #include "platform/files.h"
+#include "play/cross_promo/cross_promo_page.h"
+#include "scenes/kit/theme.h"
 #include "support/journey.h"
 #include "support/reported_events.h"
+#include "support/stand_in.h"
 
 namespace lookwell {
 namespace {
@@ -54,6 +59,18 @@ TEST_F(Menu, MoreGamesLiesOverTheSettingsAndLosesItsDot) {
   EXPECT_THAT(ReportedEvents(), testing::Contains("cross_promo_pressed_red"));
 }
 
+TEST_F(Menu, MoreGamesDimsTheMenuAndPutsTheSettingsAsideUntilItCloses) {
+  StartAtLevel(7);
+  Tap("ButtonSettings");
+  Tap("buttonMoreGames");
+  Wait(1);
+  const Image& dim = *World::Current().Find<CrossPromoPage>()->Object().Find("dim")->Get<Image>();
+  EXPECT_EQ(dim.GetColor(), theme::kDim);
+  EXPECT_FALSE(Shows("Sound\non"));
+  Back();
+  WaitForText("Sound\non");
+}
+
 TEST_F(Menu, PlayStartsTheLastLevelAndThenHasOnlyCongratulations) {
   StartAtLevel(1000);
   Tap("ButtonPlay");
@@ -79,6 +96,22 @@ TEST_F(Menu, EachSwitchIsKeptOverARestart) {
   }
 }
 
+TEST_F(Menu, ASwitchThatIsOffTurnsItsButtonGrey) {
+  StartAtLevel(7);
+  Tap("ButtonSettings");
+  for (const char* button : {"soundsButton", "musicButton", "vibroButton"}) {
+    const auto face = [button] {
+      return World::Current().SceneRoot().Find(button)->Find("top")->Get<Image>()->GetColor();
+    };
+    EXPECT_EQ(face(), theme::kBlue.face) << button;
+    Tap(button);
+    const Color off = face();
+    EXPECT_LT(std::max({off.r, off.g, off.b}) - std::min({off.r, off.g, off.b}), 0.1f) << button;
+    Tap(button);
+    EXPECT_EQ(face(), theme::kBlue.face) << button;
+  }
+}
+
 TEST_F(Menu, TheSettingsOpenThePagesTheStoreAndASupportMail) {
   StartAtLevel(7);
   Tap("ButtonSettings");
@@ -93,6 +126,24 @@ TEST_F(Menu, TheSettingsOpenThePagesTheStoreAndASupportMail) {
                   AllOf(StartsWith("mailto: placeholder-support@example.com?subject=&body=%0A%0A"),
                         EndsWith("Level%20passed%3A%207%0AGame%20center%3A%20False"))));
   EXPECT_FALSE(CanTap("saveProgress"));
+}
+
+TEST_F(Menu, ALinkThatNothingCanOpenSaysSoInAToast) {
+  StartAtLevel(7);
+  StandIn<RecordingLinkOpener, LinkOpener>().fails = true;
+  const std::string toast = Texts::Error_CannotOpenLink();
+  const auto expectToastFrom = [&](const char* button) {
+    EXPECT_FALSE(Shows(toast)) << button;
+    Tap(button);
+    EXPECT_TRUE(Shows(toast)) << button;
+    Wait(3);
+  };
+  Tap("ButtonSettings");
+  for (const char* button : {"buttonTerms", "buttonPrivacy", "contactUs"}) expectToastFrom(button);
+  Tap("buttonMoreGames");
+  Wait(1);
+  expectToastFrom("buttonGet");
+  EXPECT_THAT(Game().OpenedLinks(), testing::IsEmpty());
 }
 
 TEST_F(Menu, AnIPhoneSignsInOnceAndFromThenOnByItself) {

@@ -163,6 +163,16 @@ TEST_F(NormalLevel, TheFifthWinAsksForAReviewOnceInARun) {
   EXPECT_FALSE(CanTap("dialogOk"));
 }
 
+TEST_F(NormalLevel, TheReviewPromptEndsWithATapOnAStar) {
+  PlayLevel(5);
+  FindItems(15);
+  WaitPastAds("dialogOk");
+  EXPECT_EQ(Look().Targets("reviewStar").size(), 5u);
+  Tap("reviewStar");
+  EXPECT_FALSE(CanTap("dialogOk") || CanTap("reviewStar"));
+  EXPECT_TRUE(CanTap("nextButton"));
+}
+
 TEST_F(NormalLevel, AfterTheLastLevelNextOffersOtherGames) {
   StartAtLevel(2);
   Wait(1);

@@ -3,6 +3,7 @@
 #include "engine/async/scheduler.h"
 #include "engine/input/input.h"
 #include "engine/objects/world.h"
+#include "engine/widgets/text.h"
 #include "play/gestures/rect_scaler.h"
 #include "play/gestures/touch_input_controller.h"
 #include "play/items/hidden_list_item_view.h"
@@ -29,6 +30,16 @@ class Tutorial : public LevelJourney {
   }
 
   int ItemsInReach() { return static_cast<int>(Look().Targets("HiddenItemView").size()); }
+
+  // The sizes that the instructions on show have shrunk to, as parts of their full size.
+  static std::vector<float> InstructionSizes() {
+    std::vector<float> sizes;
+    for (const Text* text : World::Current().FindAll<Text>()) {
+      if (text->IsActive() && text->Object().Parent()->Name() == "instruction")
+        sizes.push_back(text->Layout().fontSize / text->FontSize());
+    }
+    return sizes;
+  }
 };
 
 TEST_F(Tutorial, TeachesTapZoomAndTapWithTheClockStopped) {
@@ -59,6 +70,30 @@ TEST_F(Tutorial, TeachesTapZoomAndTapWithTheClockStopped) {
   Tap("replayButton");
   WaitForPlay();
   EXPECT_TRUE(CountdownRuns());
+}
+
+TEST_F(Tutorial, TheListTakesTheRoomOfTheHiddenHintButton) {
+  StartAtLevel(1);
+  Enter();
+  const auto rightEnd = [](std::string_view name) {
+    return World::Current().SceneRoot().Find(name)->Rect().WorldBox().max.x;
+  };
+  EXPECT_EQ(rightEnd("listView"), rightEnd("bottomBar"));
+}
+
+TEST_F(Tutorial, InstructionsOfTwoLinesKeepTheirFullSize) {
+  options.beforeBoot = [] { FirstLevelTutorial::SetTutorialStep(1); };
+  for (const char* locale : {"ru_RU", "tr_TR"}) {
+    options.locale = locale;
+    StartAtLevel(1);
+    Enter();
+    EXPECT_THAT(InstructionSizes(), testing::ElementsAre(1)) << locale;
+    Tap("HiddenItemView");
+    WaitUntil("the zoom step", [] { return FirstLevelTutorial::TutorialStep() == 2; });
+    Wait(1);
+    EXPECT_THAT(InstructionSizes(), testing::ElementsAre(1)) << locale;
+    Quit();
+  }
 }
 
 TEST_F(Tutorial, ResumesAtTheZoomWhichASlowWheelCanDoAndCreditsTheFirstItem) {

@@ -4,6 +4,7 @@
 
 #include "data/daily/daily_level.h"
 #include "data/daily/daily_level_view_data.h"
+#include "engine/async/routine.h"
 #include "engine/core/event.h"
 #include "engine/tween/tween.h"
 #include "ui/views/button.h"
@@ -34,6 +35,9 @@ class DayView : public Button {
   void SetData(std::optional<DailyLevelViewData> view);
   void SetData(const DailyLevel& level) { SetData(DailyLevelViewData(level)); }
   void Select(bool select);
+  // The day has just been finished: the next cell that shows it sets its star down onto it, once
+  // the curtain has lifted.
+  static void StampStarWhenShown(const DailyLevel& level);
 
   // Shown under a day that can be played.
   Handle<GameObject> _tile;
@@ -47,9 +51,12 @@ class DayView : public Button {
 
  private:
   void OnClick() override;
+  Routine Stamp();
 
   std::optional<DailyLevelViewData> _dailyLevelViewData;
   Tween ringTween;
+  RoutineHandle stamp;
+  Tween starTween;
 };
 
 }  // namespace lookwell

@@ -1,6 +1,7 @@
 #include "daily/level/daily_win_popup.h"
 
 #include "daily/calendar/calendar_view.h"
+#include "daily/calendar/day_view.h"
 #include "daily/calendar/main_screen.h"
 #include "daily/calendar/result_screen.h"
 #include "daily/daily_challenge_manager.h"
@@ -95,7 +96,11 @@ void DailyWinPopupScreen::OnCreate() {
 void DailyWinPopupScreen::OnOpen() {
   // First, so that the popup's count of days includes this one.
   popup->LevelData = DataController::Instance()->LevelData;
-  DailyChallengeManager::Data().SetDailyLevelProgress(popup->LevelData);
+  DailyChallengeData& progress = DailyChallengeManager::Data();
+  progress.SetDailyLevelProgress(popup->LevelData);
+  if (progress.GetDailyLevel(popup->LevelData).Completed()) {
+    DayView::StampStarWhenShown(popup->LevelData);
+  }
   LevelResultScreen::OnOpen();
   popup->PlayStars();
 }

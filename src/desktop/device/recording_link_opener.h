@@ -10,9 +10,12 @@ namespace lookwell {
 class RecordingLinkOpener : public LinkOpener {
  public:
   std::vector<std::string> opened;
+  // As on a device with no app for links.
+  bool fails = false;
 
  private:
   bool Launch(const std::string& url) override {
+    if (fails) return false;
     opened.push_back(url);
     return true;
   }

@@ -74,7 +74,13 @@ Task<std::optional<ReviewTicket>> DrawnNativeUi::RequestReview() {
 Task<> DrawnNativeUi::LaunchReview(ReviewTicket) {
   const Sheet sheet = ModalSheet(Texts::Rateus_enjoying(), Texts::Button_ok());
   GameObject& stars = kit::Row(sheet.body, "stars", 16);
-  for (int i = 0; i < kReviewStars; ++i) kit::Icon(stars, "star", "star", kit::Sized({124, 124}));
+  // As on the phone, tapping a star answers the prompt and ends it.
+  for (int i = 0; i < kReviewStars; ++i) {
+    Image& star = kit::Icon(stars, "reviewStar", "star", kit::Sized({124, 124}));
+    star.SetRaycastTarget(true);
+    star.Object().Add<PushButton>().Clicked.Subscribe(
+        sheet.overlay, [&overlay = sheet.overlay] { overlay.Destroy(); });
+  }
   const Wait closed = Until([shown = sheet.overlay.Token()] { return !shown.IsAlive(); });
   co_await closed;
 }

@@ -10,9 +10,9 @@
 #include "localization/localization_document.h"
 #include "localization/text_table.h"
 #include "platform/backend/backend_suite.h"
-#include "platform/link_opener.h"
 #include "platform/platform.h"
 #include "play/cross_promo/cross_promo_settings.h"
+#include "ui/native/open_link.h"
 #include "ui/red_dots/red_dot.h"
 #include "ui/red_dots/red_dot_notification_manager.h"
 
@@ -57,7 +57,7 @@ void CrossPromoItemView::ButtonGetOnClick() {
     AnalyticsEvent(fmt::format("cross_promo_{}_pressed{}", id, hasDot ? "_red" : ""));
     dots.HideForever(DotsID::Id::CrossPromo);
   });
-  Platform::Get<LinkOpener>().Open(url);
+  OpenLink(url);
 }
 
 Sequence CrossPromoItemView::ScaleParts(float from, float to, Ease ease, float duration,

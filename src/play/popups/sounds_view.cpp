@@ -12,6 +12,7 @@ namespace lookwell {
 
 void SoundsView::SetState(bool isActive, const std::string& labelOn, const std::string& labelOff) {
   image->SetSprite(isActive ? spriteOn : spriteOff);
+  imageFace->SetColor(isActive ? colorOn : colorOff);
   std::string label = isActive ? labelOn : labelOff;
   std::ranges::replace(label, ' ', '\n');
   labelHeader->SetText(label);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/event.h"
+#include "engine/graphics/color.h"
 #include "engine/graphics/sprite.h"
 #include "engine/objects/component.h"
 
@@ -21,8 +22,12 @@ class SoundsView : public Component {
   Handle<Image> image;
   Handle<PushButton> button;
   Handle<Text> labelHeader;
+  // The button's top, which greys while the switch is off.
+  Handle<Image> imageFace;
   Sprite spriteOn;
   Sprite spriteOff;
+  Color colorOn;
+  Color colorOff;
 
   Event<> Click;
 

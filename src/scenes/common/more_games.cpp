@@ -1,6 +1,7 @@
 #include "scenes/common/more_games.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "engine/resources.h"
 #include "engine/widgets/text.h"
@@ -18,6 +19,8 @@
 #include "scenes/kit/popup_frame.h"
 #include "scenes/kit/spot.h"
 #include "scenes/kit/theme.h"
+#include "ui/popups/base_popup.h"
+#include "ui/popups/popup_manager.h"
 
 namespace lookwell {
 namespace {
@@ -34,6 +37,30 @@ constexpr PromotedGame kGames[] = {
     {"jigsaw", "puzzle", Keys::crosspromo_jigsaw_name, Keys::crosspromo_jigsaw_description},
     {"coloring", "palette", Keys::crosspromo_coloring_name, Keys::crosspromo_coloring_description},
     {"dice", "dice", Keys::crosspromo_dice_name, Keys::crosspromo_dice_description},
+};
+
+// The popups that are open when the page opens step aside until it has gone, so that the page has
+// the scene's usual dim to itself. They stay open all the while.
+class PopupsAside : public Component {
+ private:
+  void OnEnable() override {
+    const Handle<PopupManager> popups = PopupManager::instance();
+    if (!popups) return;
+    for (const auto& popup : popups->basePopups) {
+      if (!popup || !popup->Object().IsActiveSelf()) continue;
+      popup->Object().SetActive(false);
+      aside.emplace_back(popup->Object());
+    }
+  }
+
+  void OnDisable() override {
+    for (const auto& popup : aside) {
+      if (popup) popup->SetActive(true);
+    }
+    aside.clear();
+  }
+
+  std::vector<Handle<GameObject>> aside;
 };
 
 constexpr Vec2 kCardSize{820, 260};
@@ -64,14 +91,13 @@ CrossPromoItemView& BuildCard(GameObject& column, const PromotedGame& game) {
 CrossPromoPage& BuildPage(GameObject& parent) {
   const auto frame =
       kit::PopupFrame(parent, "CrossPromoPage", {.titleKey = Keys::crosspromo_label_moreGames});
-  // It often opens over another popup, which must not show through.
-  frame.dim.SetAlpha(1);
   auto& page = frame.root.Add<CrossPromoPage>();
   for (std::size_t i = 0; i < CrossPromoSettings::Items().size(); ++i) {
     page.crossPromoItems.emplace_back(BuildCard(frame.content, kGames[i]));
   }
   page.buttonClose = kit::CloseButton(frame, "buttonClose");
   AddFadedParts(page, frame.root);
+  frame.root.Add<PopupsAside>();
   return page;
 }
 

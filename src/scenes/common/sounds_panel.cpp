@@ -14,6 +14,8 @@ namespace {
 
 constexpr Vec2 kSwitchSize{236, 270};
 constexpr Vec2 kButtonSize{150, 158};
+// A switch that is off, with its white glyph still at 3:1.
+constexpr Color kOffFace = Color::Rgb(128, 136, 150);
 
 SoundsView& BuildSwitch(GameObject& row, std::string name, const std::string& icon) {
   GameObject& object = kit::Group(row, std::move(name), kit::Sized(kSwitchSize));
@@ -23,6 +25,9 @@ SoundsView& BuildSwitch(GameObject& row, std::string name, const std::string& ic
   auto& view = object.Add<SoundsView>();
   view.button = button;
   view.image = button.icon;
+  view.imageFace = button.top;
+  view.colorOn = theme::kBlue.face;
+  view.colorOff = kOffFace;
   view.spriteOn = kit::IconSprite(icon);
   view.spriteOff = kit::IconSprite(icon + "_off");
   view.labelHeader =

@@ -17,6 +17,7 @@
 #include "scenes/daily/storage_screen.h"
 #include "scenes/kit/labels.h"
 #include "scenes/kit/pictures.h"
+#include "shell/menu/native_back_button_listener.h"
 #include "ui/popups/popup_manager.h"
 
 namespace lookwell {
@@ -141,6 +142,18 @@ MainScreen& BuildMainScreen(GameObject& root, PopupManager& popups) {
   return screen;
 }
 
+// While the screen is shown, the back key leads to the menu once no popup is open. A listener stays
+// armed when its screen closes, so it checks that the screen is still there.
+void AddBackToMenu(GameObject& screen, PopupManager& popups) {
+  auto& listener = screen.Add<NativeBackButtonListener>();
+  listener.popupManager = popups;
+  listener.SimulatedAction.Subscribe(listener, [&screen] {
+    if (screen.IsActive()) NativeBackButtonListener::LoadMainSceneFromDailyChallenge();
+  });
+  listener.ActivatedAction.Subscribe(listener,
+                                     [&listener] { listener.DeactivateOtherListeners(); });
+}
+
 }  // namespace
 
 void BuildCalendarScene(GameObject& root) {
@@ -153,6 +166,8 @@ void BuildCalendarScene(GameObject& root) {
   auto& manager = screens.Add<ScreenManager>();
   manager.MainScreen = BuildMainScreen(screens, popups);
   manager.BonusLevelStorageScreen = BuildStorageScreen(screens, popups);
+  AddBackToMenu(manager.MainScreen->Object(), popups);
+  AddBackToMenu(manager.BonusLevelStorageScreen->Object(), popups);
   manager.ResultScreen = BuildResultScreen(screens);
   manager.MonthCompleteScreen = BuildMonthCompleteScreen(screens);
   BuildWelcomePopups(screens, popups);

@@ -112,7 +112,8 @@ StorageMonthView& BuildCard(GameObject& list) {
 }
 
 ScrollView& BuildList(GameObject& screen) {
-  GameObject& view = BelowCalendarHeader(screen, "scrollView");
+  // The calendar scene shows no banner, so the list runs down to the screen's edge.
+  GameObject& view = kit::Group(screen, "scrollView", kit::Fill({.top = kCalendarHeaderHeight}));
   view.Add<Graphic>();
   view.Add<RectMask>();
   GameObject& cards = kit::Column(view, "cards", theme::kGap + 4, kit::Top(0));
@@ -136,7 +137,6 @@ BonusLevelStorageScreen& BuildStorageScreen(GameObject& root, PopupManager& popu
   screen.scrollView = BuildList(object);
   screen.monthViewTemplate = BuildCard;
   screen.popupManager = popups;
-  kit::Gradient(object, "footer", theme::kDeepSky, theme::kNavy, kit::Bottom(theme::kBannerHeight));
   const auto header =
       BuildCalendarHeader(object, Keys::texts_bonuslevels, "buttonHome", "infoButton");
   screen.buttonHome = header.home;

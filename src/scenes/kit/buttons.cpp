@@ -82,7 +82,7 @@ ButtonParts MakeButton(GameObject& parent, std::string name, const ButtonLook& l
     lip.SetColor(interactable ? tone.lip : kDisabledLip);
     content.SetAlpha(interactable ? 1 : kDisabledContentAlpha);
   });
-  return {button, face, icon, label};
+  return {button, face, icon, label, &top};
 }
 
 ButtonParts LinkButton(GameObject& parent, std::string name, std::string key, const Spot& spot) {

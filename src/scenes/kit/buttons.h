@@ -28,6 +28,8 @@ struct ButtonParts {
   GameObject& face;
   Image* icon;
   Text* label;
+  // The coloured top over the lip; none for a link.
+  Image* top = nullptr;
 };
 
 // A rounded button with a lip, which pales while it is not interactable. The spot has a fixed size.

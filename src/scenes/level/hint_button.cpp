@@ -20,6 +20,8 @@ namespace {
 constexpr Vec2 kButtonSize{156, 164};
 constexpr float kBadgeSize = 72;
 constexpr float kBubbleSize = 200;
+constexpr float kBubbleCentre = -84;
+static_assert(kPremiumHintReach >= kBubbleSize / 2 - kBubbleCentre);
 
 HintBadge& BuildBadge(GameObject& button, const PlayLook& look) {
   GameObject& disc = kit::CornerBadge(button, "objectIndicator", kBadgeSize).Object();
@@ -33,10 +35,10 @@ HintBadge& BuildBadge(GameObject& button, const PlayLook& look) {
   return badge;
 }
 
-// It comes up over the list, where it can hide no item of the picture.
+// It comes up beside the hint button, where the list makes room for it.
 PremiumHint& BuildPremiumHint(GameObject& parent) {
   Image& rim = kit::Shape(parent, "premiumHint", theme::kWhite, kit::kRound,
-                          kit::At(Anchor::kLeft, {-84, 0}, Vec2(kBubbleSize)));
+                          kit::At(Anchor::kLeft, {kBubbleCentre, 0}, Vec2(kBubbleSize)));
   rim.SetRaycastTarget(true);
   GameObject& bubble = rim.Object();
   auto& offer = bubble.Add<PremiumHint>();

@@ -3,6 +3,7 @@
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
 #include "platform/device.h"
+#include "play/hints/premium_hint.h"
 #include "play/items/hidden_list_controller.h"
 #include "play/play_controller.h"
 #include "play/screens/level_game_screen.h"
@@ -24,6 +25,26 @@ namespace {
 constexpr float kTopBarHeight = 176;
 constexpr float kBottomBarHeight = 212;
 constexpr Vec2 kProgressBarSize{500, 68};
+
+// Gives the list what the hint button leaves of the bar: nothing while the premium offer is up
+// beside the button, and all of it while the tutorial has hidden the button.
+class ListRoom : public Component {
+ public:
+  ListRoom(GameObject& hints, Handle<PremiumHint> offer) : hints(hints), offer(offer) {}
+
+ private:
+  void OnLayout() override {
+    const bool isOfferUp = offer && offer->Object().IsActive() && offer->Rect().Scale().x > 0;
+    const float room = !hints->IsActive() ? 0
+                       : isOfferUp        ? kHintButtonRoom + kPremiumHintReach
+                                          : kHintButtonRoom;
+    if (room != right) Rect().Stretch({.right = right = room});
+  }
+
+  Handle<GameObject> hints;
+  Handle<PremiumHint> offer;
+  float right = kHintButtonRoom;
+};
 
 Text& BuildStatus(GameObject& topBar, PlayController& controller, const PlayLook& look) {
   // Between the pause button and the timer, or else in the middle.
@@ -63,6 +84,7 @@ PlayScreenParts BuildPlayScreen(GameObject& screen, PlayControls& controls,
   GameObject& listArea = kit::Group(bottomBar, "listView", kit::Fill({.right = kHintButtonRoom}));
   controller.listView = look.itemList ? look.itemList(listArea) : BuildItemList(listArea);
   GameObject& hints = BuildHintButton(bottomBar, controls, look);
+  listArea.Add<ListRoom>(hints, controls.premiumHint);
 
   GameObject& topBar =
       kit::Gradient(body, "topBar", theme::kDeepSky, theme::kBlue.lip, kit::Top(kTopBarHeight))

@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/graphics/text_layout.h"
 #include "engine/widgets/animator.h"
 #include "engine/widgets/canvas_group.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/push_button.h"
+#include "engine/widgets/text.h"
 #include "localization/keys.h"
 #include "play/normal/first_level_tutorial.h"
 #include "play/screens/level_game_screen.h"
@@ -22,23 +24,36 @@ constexpr float kHandSize = 200;
 // Where the icon's fingertip is.
 constexpr Vec2 kFingertip{0.44f, 0.97f};
 constexpr float kSignMargin = 16;
+constexpr Insets kSignPadding{32, 14, 32, 14};
+// Beyond any instruction's lines.
+constexpr float kUnboundedHeight = 10000;
 constexpr float kTapSeconds = 1.2f;
 constexpr float kPinchSeconds = 1.5f;
 
-// Keeps its object over another, and nearly as large, wherever its parent goes.
+// Keeps the sign over another object, nearly as large, wherever its parent goes. Where the text
+// needs more lines than that leaves room for at its full size, the sign hangs lower.
 class Follower : public Component {
  public:
-  explicit Follower(GameObject& leader) : leader(leader) {}
+  Follower(GameObject& leader, Text& text) : leader(leader), text(text) {}
 
  private:
   void OnLayout() override {
-    Rect().SetSizeDelta(leader->Rect().Size() - 2 * kSignMargin);
-    const Vec2 place = leader->Rect().WorldPosition();
+    const Vec2 room = leader->Rect().Size() - 2 * kSignMargin;
+    const float textWidth = room.x - kSignPadding.left - kSignPadding.right;
+    const Vec2 lines = LayOutText({.text = text->GetText(),
+                                   .font = text->GetFont(),
+                                   .fontSize = text->FontSize(),
+                                   .room = {textWidth, kUnboundedHeight}})
+                           .Size();
+    const float height = std::max(room.y, lines.y + kSignPadding.top + kSignPadding.bottom);
+    Rect().SetSizeDelta({room.x, height});
+    const Vec2 place = leader->Rect().WorldPosition() - Vec2(0, (height - room.y) / 2);
     // Rounding must not count as a change, which would be laid out again.
     if (Length(place - Rect().WorldPosition()) > 0.01f) Rect().SetWorldPosition(place);
   }
 
   Handle<GameObject> leader;
+  Handle<Text> text;
 };
 
 // Its fingertip is on its parent's middle.
@@ -54,9 +69,9 @@ GameObject& BuildPointer(GameObject& tutorial, std::string name, std::string key
   GameObject& pointer = tutorial.AddChild(std::move(name));
   GameObject& sign =
       kit::Panel(pointer, "instruction", theme::kCream, theme::kSand, 44, kit::Sized(Vec2(0)));
-  kit::KeyLabel(sign, "text", std::move(key), theme::kButtonTextSize, theme::kInk,
-                kit::Fill({32, 6, 32, 6}));
-  sign.Add<Follower>(topBar);
+  Text& text = kit::KeyLabel(sign, "text", std::move(key), theme::kButtonTextSize, theme::kInk,
+                             kit::Fill(kSignPadding));
+  sign.Add<Follower>(topBar, text);
   return pointer;
 }
 

@@ -1,15 +1,13 @@
 #include "shell/links/pages.h"
 
-#include "platform/link_opener.h"
 #include "platform/platform.h"
 #include "platform/settings/app_settings.h"
+#include "ui/native/open_link.h"
 
 namespace lookwell {
 namespace {
 
-void Open(std::string LinkSettings::*page) {
-  Platform::Get<LinkOpener>().Open(Platform::Get<AppSettings>().links.*page);
-}
+void Open(std::string LinkSettings::*page) { OpenLink(Platform::Get<AppSettings>().links.*page); }
 
 }  // namespace
 

@@ -35,7 +35,9 @@ void PopupManager::OnCreate() {
 }
 
 void PopupManager::OnStep() {
-  if (Input::WasKeyPressed(Key::Escape)) OnBackClick.Raise();
+  const bool isBackKey = Input::WasKeyPressed(Key::Escape);
+  backKeyFoundPopup = isBackKey && actualPopup != ActualPopup::None;
+  if (isBackKey) OnBackClick.Raise();
 }
 
 void PopupManager::SetShown(ActualPopup id, bool shown) {

@@ -36,6 +36,9 @@ class PopupManager : public Component {
   void CloseAll();
   void ShowExitGamePopup() { SetShown(ActualPopup::ExitPopup, true); }
   void SetActualPopupNone() { actualPopup = ActualPopup::None; }
+  // The back key of this frame found a popup current. It stays true after the popup has closed,
+  // for those who hear the key later in the frame.
+  bool BackKeyFoundPopup() const { return backKeyFoundPopup; }
 
   // The popup last shown by id, until any popup is hidden.
   ActualPopup actualPopup = ActualPopup::None;
@@ -46,6 +49,8 @@ class PopupManager : public Component {
   void OnCreate() override;
   void OnStep() override;
   void SetShown(ActualPopup id, bool shown);
+
+  bool backKeyFoundPopup = false;
 };
 
 }  // namespace lookwell

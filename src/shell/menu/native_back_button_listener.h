@@ -5,6 +5,8 @@
 
 namespace lookwell {
 
+class PopupManager;
+
 // Gives a screen an action for the back key, once for each time that the screen is enabled.
 class NativeBackButtonListener : public Component {
  public:
@@ -22,6 +24,8 @@ class NativeBackButtonListener : public Component {
   Event<> SimulatedAction;
   // Raised whenever it becomes enabled.
   Event<> ActivatedAction;
+  // Optional. A press that finds one of its popups open is the popup's, and leaves this armed.
+  Handle<PopupManager> popupManager;
 
  private:
   void OnStart() override;

@@ -1,10 +1,11 @@
-#include "shell/spare/native_back_button_listener.h"
+#include "shell/menu/native_back_button_listener.h"
 
 #include "ads/um_ads_controller.h"
 #include "data/save/data_controller.h"
 #include "engine/objects/scenes.h"
 #include "foundation/scene_names.h"
 #include "ui/popups/native_back_button_manager.h"
+#include "ui/popups/popup_manager.h"
 
 namespace lookwell {
 
@@ -35,7 +36,7 @@ void NativeBackButtonListener::OnEnable() {
 }
 
 void NativeBackButtonListener::BackButtonClickedHandler() {
-  if (!activated) return;
+  if (!activated || (popupManager && popupManager->BackKeyFoundPopup())) return;
   SimulatedAction.Raise();
   activated = false;
 }
