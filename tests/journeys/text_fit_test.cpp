@@ -1,0 +1,132 @@
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
+#include <map>
+
+#include "engine/graphics/display_list.h"
+#include "engine/widgets/text.h"
+#include "localization/localization_document.h"
+#include "localization/localization_settings.h"
+#include "localization/texts.h"
+#include "play/normal/first_level_tutorial.h"
+#include "support/daily_journey.h"
+#include "ui/transition_screen.h"
+
+namespace lookwell {
+namespace {
+
+// Below this share of its size a text is cramped, unless a single word is what does not fit.
+constexpr float kSmallestShare = 0.8f;
+
+// Where a key of the text table is shown, in the box and at the size that the scene gives it.
+struct Widget {
+  std::string place;
+  TextRequest request;
+};
+
+// Plays through the screens in English, in a country that asks for consent, and finds the widget of
+// each text of the table that it shows. Each of those texts is then laid out in every language in
+// its own widget.
+class TextFit : public DailyJourney, public testing::WithParamInterface<Vec2> {
+ protected:
+  TextFit() {
+    options.locale = "en_GB";
+    options.screen = GetParam();
+  }
+
+  void FindWidgets(std::string_view screen) {
+    const LocalizationDocument& table = Texts::Document();
+    for (const DisplayItem& item : DisplayList()) {
+      const auto* text = dynamic_cast<const Text*>(item.graphic);
+      if (!text || text->GetText().empty()) continue;
+      for (const auto& [key, texts] : table.localizedDictionary) {
+        if (table.Item(key, LanguageId::English) != text->GetText()) continue;
+        widgets.try_emplace(key, fmt::format("{}, {}", screen, text->Object().Name()),
+                            TextRequest{.font = text->GetFont(),
+                                        .fontSize = text->FontSize(),
+                                        .wraps = text->Wraps(),
+                                        .room = text->Rect().Size()});
+      }
+    }
+  }
+
+  // Each text drawn below its share of its size though one of its lines could break once more.
+  std::vector<std::string> CrampedTexts() const {
+    std::vector<std::string> cramped;
+    const LocalizationDocument& table = Texts::Document();
+    for (const auto& [key, widget] : widgets) {
+      for (const LanguageId language : table.languages) {
+        TextRequest request = widget.request;
+        request.text = table.Item(key, language);
+        const TextLayout layout = LayOutText(request);
+        const bool couldBreak = request.wraps && std::ranges::any_of(layout.lines, [](auto& line) {
+                                  return LinePieces(line.text).size() > 1;
+                                });
+        if (layout.fontSize >= request.fontSize * kSmallestShare || !couldBreak) continue;
+        cramped.push_back(
+            fmt::format("{} in {} ({}): \"{}\" at {:.0f} of {:.0f} in {:.0f} x {:.0f}", key,
+                        widget.place, LanguageName(language), request.text, layout.fontSize,
+                        request.fontSize, request.room.x, request.room.y));
+      }
+    }
+    return cramped;
+  }
+
+  std::map<std::string, Widget> widgets;
+};
+
+TEST_P(TextFit, EveryTextOfTheTableWrapsBeforeItShrinksInEveryLanguage) {
+  Start();
+  FindWidgets("the terms");
+  Tap("AcceptBtn");
+  FindWidgets("the consent");
+  Tap("optionBtn");
+  FindWidgets("the ad options");
+  Tap("saveBtn");
+  WaitUntil("the tutorial",
+            [] { return FirstLevelTutorial::InTutorial() && !TransitionScreen::IsVisible(); });
+  Wait(1);
+  FindWidgets("the tutorial");
+  Quit();
+
+  StartAtLevel(2);
+  FindWidgets("the menu");
+  Tap("ButtonSettings");
+  Wait(0.5);
+  FindWidgets("the settings");
+  Tap("buttonMoreGames");
+  Wait(1);
+  FindWidgets("more games");
+  Back();
+  Back();
+  Tap("ButtonPlay");
+  WaitForPlay();
+  for (int miss = 0; miss < 3; ++miss) Miss();
+  Wait(0.5);
+  FindWidgets("the hint offer");
+  Tap("buttonClose");
+  Tap("buttonPause");
+  Wait(0.5);
+  FindWidgets("the pause");
+  Tap("buttonContinue");
+  FindItems(15);
+  WaitForTarget("nextButton");
+  FindWidgets("the win");
+  Quit();
+
+  StartInCalendar();
+  FindWidgets("the calendar");
+
+  // Enough to show that the screens were read.
+  EXPECT_GE(widgets.size(), 40u);
+  for (const std::string& cramped : CrampedTexts()) ADD_FAILURE() << cramped;
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, TextFit,
+                         testing::Values(Vec2(1080, 1920), Vec2(1080, 2400), Vec2(1536, 2048)),
+                         [](const auto& screen) {
+                           return fmt::format("{}x{}", screen.param.x, screen.param.y);
+                         });
+
+}  // namespace
+}  // namespace lookwell
