@@ -1,6 +1,7 @@
 #include "desktop/sdl/fading_music.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace lookwell {
 
@@ -40,8 +41,8 @@ void FadingMusic::Mix(std::span<std::int16_t> out) {
       continue;
     }
     for (int channel = 0; channel < channels; ++channel) {
-      out[at + channel] =
-          static_cast<std::int16_t>(samples[frame * channels + channel] * gain * volume);
+      out[at + channel] = static_cast<std::int16_t>(
+          std::lround(samples[frame * channels + channel] * gain * volume));
     }
     if (++frame == frames) {
       frame = 0;
