@@ -3,19 +3,14 @@
 #include "desktop/drawing/unicode_line_breaker.h"
 #include "engine/application.h"
 #include "engine/graphics/screen.h"
-#include "engine/graphics/text_layout.h"
+#include "support/layout_cases.h"
 #include "support/test_host.h"
 
 namespace lookwell {
 namespace {
 
 TEST(LineBreaking, EveryScriptWrapsBetweenWordsAndOnlyAWordTooWideShrinks) {
-  const struct {
-    std::string text;
-    Vec2 room;
-    std::vector<std::string> lines;
-    bool shrinks;
-  } cases[] = {
+  const LayoutCase cases[] = {
       {"鍵を見つけて。次へ", {60, 100}, {"鍵を見つけ", "て。次へ"}, false},
       // No line is left with the last two characters of a sentence.
       {"1か月分をすべてクリアすると、ボーナスレベルが開きます。",
@@ -34,14 +29,7 @@ TEST(LineBreaking, EveryScriptWrapsBetweenWordsAndOnlyAWordTooWideShrinks) {
                                .fonts = std::make_shared<HalfEmFont>(),
                                .lineBreaks = std::make_shared<UnicodeLineBreaker>("en_US")},
                           Screen::kReferenceCanvas);
-  for (const auto& [text, room, lines, shrinks] : cases) {
-    const TextLayout layout = LayOutText({.text = text, .fontSize = 20, .room = room});
-    std::vector<std::string> got;
-    for (const auto& line : layout.lines) got.push_back(line.text);
-    EXPECT_EQ(got, lines);
-    EXPECT_EQ(layout.fontSize < 20, shrinks) << text;
-    EXPECT_TRUE(layout.Size().x <= room.x && layout.Size().y <= room.y) << text;
-  }
+  ExpectLayouts(cases);
 }
 
 }  // namespace

@@ -1,6 +1,5 @@
 #include <gmock/gmock.h>
 
-#include "engine/graphics/text_layout.h"
 #include "engine/host/renderer.h"
 #include "engine/input/pointer_events.h"
 #include "engine/widgets/image.h"
@@ -9,6 +8,7 @@
 #include "engine/widgets/rect_mask.h"
 #include "engine/widgets/scroll_view.h"
 #include "engine/widgets/slider.h"
+#include "support/layout_cases.h"
 #include "support/test_application.h"
 
 namespace lookwell {
@@ -134,12 +134,7 @@ TEST(Drawing, SkipsWhatAnOpaqueCoverHides) {
 }
 
 TEST(Text, WrapsBetweenWordsAndShrinksToFit) {
-  const struct {
-    std::string text;
-    Vec2 room;
-    std::vector<std::string> lines;
-    bool shrinks;
-  } cases[] = {
+  const LayoutCase cases[] = {
       {"find the key\nnow", {90, 100}, {"find the", "key", "now"}, false},
       {"Einstellungen", {100, 100}, {"Einstellungen"}, true},
       {"one two", {50, 30}, {"one two"}, true},
@@ -150,14 +145,7 @@ TEST(Text, WrapsBetweenWordsAndShrinksToFit) {
        false},
   };
   TestApplication app;
-  for (const auto& [text, room, lines, shrinks] : cases) {
-    const TextLayout layout = LayOutText({.text = text, .fontSize = 20, .room = room});
-    std::vector<std::string> got;
-    for (const auto& line : layout.lines) got.push_back(line.text);
-    EXPECT_EQ(got, lines);
-    EXPECT_EQ(layout.fontSize < 20, shrinks) << text;
-    EXPECT_TRUE(layout.Size().x <= room.x && layout.Size().y <= room.y) << text;
-  }
+  ExpectLayouts(cases);
 }
 
 TEST(Controls, TakeTheirValuesFromFingersAndKeys) {
