@@ -91,9 +91,16 @@ TEST_P(TextFit, EveryTextOfTheTableWrapsBeforeItShrinksInEveryLanguage) {
 
   StartAtLevel(2);
   FindWidgets("the menu");
+  Back();
+  FindWidgets("the question to quit");
+  Tap("buttonNo");
   Tap("ButtonSettings");
   Wait(0.5);
   FindWidgets("the settings");
+  Tap("buttonRateUs");
+  FindWidgets("the rate prompt");
+  Back();
+  Tap("ButtonSettings");
   Tap("buttonMoreGames");
   Wait(1);
   FindWidgets("more games");
@@ -114,11 +121,31 @@ TEST_P(TextFit, EveryTextOfTheTableWrapsBeforeItShrinksInEveryLanguage) {
   FindWidgets("the win");
   Quit();
 
+  PlayLevel(3);
+  LoseByMisses();
+  FindWidgets("the loss");
+  Quit();
+
+  StartAtLevel(2);
+  Tap("DailyLevelBtn");
+  for (const char* page : {"A new picture awaits you", "Missed a day?", "Finish every day"}) {
+    WaitForText(page);
+    FindWidgets("the daily welcome");
+    Tap("_buttonContinue");
+  }
+  Quit();
+
   StartInCalendar();
   FindWidgets("the calendar");
+  Quit();
+
+  StartAsRegular([] { FinishMonth(2026, 2); });
+  Tap("ButtonStorage");
+  WaitForTarget("infoButton");
+  FindWidgets("the bonus levels");
 
   // Enough to show that the screens were read.
-  EXPECT_GE(widgets.size(), 40u);
+  EXPECT_GE(widgets.size(), 70u);
   for (const std::string& cramped : CrampedTexts()) ADD_FAILURE() << cramped;
 }
 
