@@ -103,9 +103,9 @@ std::vector<Change> Changes(const std::string& recording) {
   return changes;
 }
 
-class Music : public Journey {
+class MusicThreads : public Journey {
  protected:
-  Music() {
+  MusicThreads() {
     Files::Write(folder / "tone.wav", Tone());
     setenv("SDL_AUDIODRIVER", "disk", 1);
     setenv("SDL_DISKAUDIOFILE", (folder / "recording.raw").c_str(), 1);
@@ -123,7 +123,7 @@ class Music : public Journey {
       DataController::Data().Save();
     };
   }
-  ~Music() override {
+  ~MusicThreads() override {
     unsetenv("SDL_AUDIODRIVER");
     unsetenv("SDL_DISKAUDIOFILE");
   }
@@ -149,7 +149,7 @@ class Music : public Journey {
   std::shared_ptr<LateAudioOutput> audio;
 };
 
-TEST_F(Music, FadesOverAFewTenthsOfASecondWhereverItStartsOrStops) {
+TEST_F(MusicThreads, FadesOverAFewTenthsOfASecondWhereverItStartsOrStops) {
   StartInMenu();
   Tap("ButtonSettings");
   WaitForTarget("musicButton");
@@ -163,10 +163,14 @@ TEST_F(Music, FadesOverAFewTenthsOfASecondWhereverItStartsOrStops) {
   Wait(1);
   Back();
   Wait(1);
+  // Off once more, so that quitting, which stops the music too, adds no change of its own.
+  Tap("ButtonSettings");
+  Tap("musicButton");
+  Wait(1);
 
-  // On, off, on, the interstitial and its end.
+  // On, off, on, the interstitial, its end, and off.
   const auto changes = Changes(Recording());
-  ASSERT_EQ(changes.size(), 5) << Describe(changes);
+  ASSERT_EQ(changes.size(), 6) << Describe(changes);
   for (std::size_t i = 0; i < changes.size(); ++i) {
     EXPECT_EQ(changes[i].rises, i % 2 == 0) << Describe(changes);
     EXPECT_GE(changes[i].seconds, 0.2) << Describe(changes);
