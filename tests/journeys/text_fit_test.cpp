@@ -1,7 +1,11 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <fmt/args.h>
+
 #include <map>
+#include <optional>
+#include <regex>
 
 #include "engine/graphics/display_list.h"
 #include "engine/widgets/text.h"
@@ -18,11 +22,45 @@ namespace {
 // Below this share of its size a text is cramped, unless a single word is what does not fit.
 constexpr float kSmallestShare = 0.8f;
 
-// Where a key of the text table is shown, in the box and at the size that the scene gives it.
+// Where a text of the table is shown, in the box and at the size that the scene gives it.
 struct Widget {
+  // Its text in that language, with the values put in.
+  std::string Text(LanguageId language) const {
+    fmt::dynamic_format_arg_store<fmt::format_context> arguments;
+    for (const std::string& value : values) arguments.push_back(value);
+    std::string text = fmt::vformat(Texts::Document().Item(key, language), arguments);
+    if (blanksBreak) std::ranges::replace(text, ' ', '\n');
+    return text;
+  }
+
   std::string place;
   TextRequest request;
+  std::string key;
+  std::vector<std::string> values;
+  bool blanksBreak = false;
 };
+
+// A text of the table in English; one that takes values matches any.
+struct EnglishText {
+  std::string key;
+  std::string text;
+  std::optional<std::regex> pattern;
+};
+
+std::vector<EnglishText> EnglishTexts() {
+  std::vector<EnglishText> texts;
+  for (const auto& [key, localized] : Texts::Document().localizedDictionary) {
+    const std::string& text = Texts::Document().Item(key, LanguageId::English);
+    EnglishText english{key, text};
+    if (text.find("{0}") != text.npos) {
+      const std::string escaped =
+          std::regex_replace(text, std::regex(R"([.^$|()\[\]*+?\\])"), R"(\$&)");
+      english.pattern = std::regex(std::regex_replace(escaped, std::regex(R"(\{\d\})"), "(.+)"));
+    }
+    texts.push_back(std::move(english));
+  }
+  return texts;
+}
 
 // Plays through the screens in English, in a country that asks for consent, and finds the widget of
 // each text of the table that it shows. Each of those texts is then laid out in every language in
@@ -35,19 +73,42 @@ class TextFit : public DailyJourney, public testing::WithParamInterface<Vec2> {
   }
 
   void FindWidgets(std::string_view screen) {
-    const LocalizationDocument& table = Texts::Document();
+    if (english.empty()) english = EnglishTexts();
     for (const DisplayItem& item : DisplayList()) {
-      const auto* text = dynamic_cast<const Text*>(item.graphic);
+      const auto* text = dynamic_cast<const lookwell::Text*>(item.graphic);
       if (!text || text->GetText().empty()) continue;
-      for (const auto& [key, texts] : table.localizedDictionary) {
-        if (table.Item(key, LanguageId::English) != text->GetText()) continue;
-        widgets.try_emplace(key, fmt::format("{}, {}", screen, text->Object().Name()),
-                            TextRequest{.font = text->GetFont(),
-                                        .fontSize = text->FontSize(),
-                                        .wraps = text->Wraps(),
-                                        .room = text->Rect().Size()});
+      const Widget widget{.place = fmt::format("{}, {}", screen, text->Object().Name()),
+                          .request = {.font = text->GetFont(),
+                                      .fontSize = text->FontSize(),
+                                      .wraps = text->Wraps(),
+                                      .room = text->Rect().Size()}};
+      std::vector<Widget> found = Matches(text->GetText());
+      // The sound switches break their labels at each blank.
+      std::string joined = text->GetText();
+      std::ranges::replace(joined, '\n', ' ');
+      if (found.empty() && joined != text->GetText()) {
+        found = Matches(joined);
+        for (Widget& match : found) match.blanksBreak = true;
+      }
+      for (Widget& match : found) {
+        match.place = widget.place;
+        match.request = widget.request;
+        widgets.try_emplace(match.key, std::move(match));
       }
     }
+  }
+
+  // The keys whose English this is, each with the values in it.
+  std::vector<Widget> Matches(const std::string& shown) const {
+    std::vector<Widget> matches;
+    for (const EnglishText& text : english) {
+      std::smatch values;
+      if (text.pattern ? std::regex_match(shown, values, *text.pattern) : text.text == shown) {
+        Widget& match = matches.emplace_back(Widget{.key = text.key});
+        for (std::size_t i = 1; i < values.size(); ++i) match.values.push_back(values[i]);
+      }
+    }
+    return matches;
   }
 
   // Each text drawn below its share of its size though one of its lines could break once more.
@@ -57,7 +118,7 @@ class TextFit : public DailyJourney, public testing::WithParamInterface<Vec2> {
     for (const auto& [key, widget] : widgets) {
       for (const LanguageId language : table.languages) {
         TextRequest request = widget.request;
-        request.text = table.Item(key, language);
+        request.text = widget.Text(language);
         const TextLayout layout = LayOutText(request);
         const bool couldBreak = request.wraps && std::ranges::any_of(layout.lines, [](auto& line) {
                                   return LinePieces(line.text).size() > 1;
@@ -72,6 +133,7 @@ class TextFit : public DailyJourney, public testing::WithParamInterface<Vec2> {
     return cramped;
   }
 
+  std::vector<EnglishText> english;
   std::map<std::string, Widget> widgets;
 };
 
@@ -145,7 +207,7 @@ TEST_P(TextFit, EveryTextOfTheTableWrapsBeforeItShrinksInEveryLanguage) {
   FindWidgets("the bonus levels");
 
   // Enough to show that the screens were read.
-  EXPECT_GE(widgets.size(), 70u);
+  EXPECT_GE(widgets.size(), 80u);
   for (const std::string& cramped : CrampedTexts()) ADD_FAILURE() << cramped;
 }
 
