@@ -9,6 +9,7 @@
 #include "app/start_hooks.h"
 #include "desktop/device/system_locale.h"
 #include "desktop/drawing/font_library.h"
+#include "desktop/drawing/unicode_line_breaker.h"
 #include "desktop/gui/gui_layer.h"
 #include "desktop/sdl/late_audio_output.h"
 #include "desktop/sdl/sdl_audio_output.h"
@@ -65,6 +66,7 @@ GameRun::GameRun(const RunOptions& options) {
   dataFolder.emplace(options.dataFolder.empty() ? DataFolder::DefaultPath() : options.dataFolder);
   const Device device = DescribeDevice(options, *dataFolder);
   host.fonts = fonts = std::make_shared<FontLibrary>(device.locale);
+  host.lineBreaks = std::make_shared<UnicodeLineBreaker>(device.locale);
 
   Vec2 screen = options.screen.value_or(Screen::kReferenceCanvas);
   if (!options.isScripted) {

@@ -28,10 +28,10 @@ TEST(SdlAudioOutput, PlaysTheGamesSoundsAndSkipsMissingOnes) {
   EXPECT_EQ(app.LogCount("Cannot play"), 1);
 
   audio->PlayMusic(sounds / "music.wav", 1, true);
+  audio->PlayMusic(sounds / "missing.ogg", 1, true);
   audio->SetMusicPaused(true);
-  EXPECT_TRUE(Mix_PlayingMusic() && Mix_PausedMusic());
   audio->StopMusic();
-  EXPECT_FALSE(Mix_PlayingMusic());
+  EXPECT_EQ(app.LogCount("Cannot play"), 2);
 }
 
 }  // namespace

@@ -3,13 +3,16 @@
 #include <SDL_mixer.h>
 
 #include <map>
+#include <memory>
 
+#include "desktop/sdl/fading_music.h"
 #include "desktop/sdl/sdl_handle.h"
 #include "engine/host/host.h"
 
 namespace lookwell {
 
 // Plays through the system's sound device. A file that cannot be played is logged and skipped.
+// The music fades in and out; effects start and stop at once.
 class SdlAudioOutput : public IAudioOutput {
  public:
   // None when there is no sound device.
@@ -23,10 +26,18 @@ class SdlAudioOutput : public IAudioOutput {
   void StopMusic() override;
 
  private:
-  SdlAudioOutput() = default;
+  using Sound = SdlHandle<Mix_Chunk, Mix_FreeChunk>;
 
-  std::map<std::filesystem::path, SdlHandle<Mix_Chunk, Mix_FreeChunk>> effects;
-  SdlHandle<Mix_Music, Mix_FreeMusic> music;
+  explicit SdlAudioOutput(std::unique_ptr<FadingMusic> music);
+
+  // Loaded once for the run, or none when the file cannot be played.
+  Mix_Chunk* Load(std::map<std::filesystem::path, Sound>& sounds,
+                  const std::filesystem::path& file);
+
+  std::map<std::filesystem::path, Sound> effects;
+  // Decoded whole, as the mixer's own music would stop rather than fade when paused.
+  std::map<std::filesystem::path, Sound> pieces;
+  std::unique_ptr<FadingMusic> music;
 };
 
 }  // namespace lookwell

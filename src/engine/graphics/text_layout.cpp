@@ -11,49 +11,31 @@ namespace lookwell {
 namespace {
 
 constexpr float kShrinkStep = 0.94f;
-// Down to this share of its size a text rather shrinks than breaks inside a word.
-constexpr float kWholeWordShare = 0.55f;
 constexpr float kSmallestFontSize = 6;
 constexpr char32_t kZeroWidthSpace = 0x200B;
-
-// Chinese and Japanese, which put no spaces between words.
-bool IsIdeographic(char32_t c) {
-  return (c >= 0x3000 && c < 0xA000) || (c >= 0xFF00 && c < 0xFFA0);
-}
-
-// Closing punctuation, small kana, combining marks and Thai vowels stay with what they follow.
-bool ClingsToPrevious(char32_t c) {
-  constexpr std::u32string_view kClosers =
-      U"!?.,:;)、。，．！？：；）」』ー…っゃゅょッャュョァィゥェォ";
-  return kClosers.find(c) != kClosers.npos || (c >= 0x300 && c < 0x370) ||
-         (c >= 0xE30 && c <= 0xE3A) || (c >= 0xE45 && c <= 0xE4E);
-}
 
 // A word written in katakana is kept whole, like a word between spaces.
 bool IsKatakana(char32_t c) { return (c >= 0x30A1 && c <= 0x30FA) || c == 0x30FC; }
 
-bool ClingsToNext(char32_t c) { return c == U'（' || c == U'「' || (c >= 0xE40 && c <= 0xE44); }
-
-bool MayBreakBetween(char32_t before, char32_t after, bool insideWords) {
-  if (after == ' ' || ClingsToPrevious(after) || ClingsToNext(before)) return false;
-  if (insideWords) return true;
-  if (IsKatakana(before) && IsKatakana(after)) return false;
-  return before == ' ' || before == '-' || before == kZeroWidthSpace || IsIdeographic(before) ||
-         IsIdeographic(after);
+std::vector<std::size_t> AfterSpaces(std::string_view paragraph) {
+  std::vector<std::size_t> starts;
+  for (std::size_t at = 1; at < paragraph.size(); ++at) {
+    if (paragraph[at - 1] == ' ' && paragraph[at] != ' ') starts.push_back(at);
+  }
+  return starts;
 }
 
-// The pieces of a paragraph between the places where a line may end.
-std::vector<std::string> Pieces(std::string_view paragraph, bool insideWords) {
-  std::vector<std::string> pieces(1);
-  char32_t before = 0;
-  for (std::size_t position = 0; position < paragraph.size();) {
-    const std::size_t start = position;
-    const char32_t c = NextCodePoint(paragraph, position);
-    if (start > 0 && MayBreakBetween(before, c, insideWords)) pieces.emplace_back();
-    if (c != kZeroWidthSpace) pieces.back() += paragraph.substr(start, position - start);
-    before = c;
-  }
-  return pieces;
+std::vector<std::size_t> LineStarts(std::string_view paragraph) {
+  const auto& breaker = Host::Current().lineBreaks;
+  return breaker ? breaker->LineStarts(paragraph) : AfterSpaces(paragraph);
+}
+
+char32_t CodePointAt(std::string_view text, std::size_t at) { return NextCodePoint(text, at); }
+
+char32_t CodePointBefore(std::string_view text, std::size_t at) {
+  std::size_t start = at - 1;
+  while (start > 0 && (text[start] & 0xC0) == 0x80) --start;
+  return NextCodePoint(text, start);
 }
 
 TextLayout::Line Measure(std::string text, const Font& font, float fontSize) {
@@ -109,22 +91,53 @@ std::vector<TextLayout::Line> Balance(const std::vector<std::string>& pieces,
   return lines;
 }
 
-TextLayout BreakLines(const TextRequest& request, float fontSize, bool balanced) {
-  const bool insideWords = fontSize < request.fontSize * kWholeWordShare;
-  const std::string_view text = request.text;
-  TextLayout layout{.fontSize = fontSize};
+using Paragraph = std::vector<std::string>;
+
+std::vector<Paragraph> Paragraphs(std::string_view text) {
+  std::vector<Paragraph> paragraphs;
   for (std::size_t start = 0; start <= text.size();) {
     const std::size_t end = std::min(text.find('\n', start), text.size());
-    const auto pieces = Pieces(text.substr(start, end - start), insideWords);
+    paragraphs.push_back(LinePieces(text.substr(start, end - start)));
+    start = end + 1;
+  }
+  return paragraphs;
+}
+
+TextLayout BreakLines(const std::vector<Paragraph>& paragraphs, const TextRequest& request,
+                      float fontSize, bool balanced) {
+  TextLayout layout{.fontSize = fontSize};
+  for (const Paragraph& pieces : paragraphs) {
     auto lines = FillLines(pieces, request, fontSize, request.room.x);
     if (balanced) lines = Balance(pieces, request, fontSize, std::move(lines));
     std::ranges::move(lines, std::back_inserter(layout.lines));
-    start = end + 1;
   }
   return layout;
 }
 
 }  // namespace
+
+std::vector<std::string> LinePieces(std::string_view paragraph) {
+  std::vector<std::string> pieces(1);
+  const auto add = [&](std::string_view part) {
+    for (std::size_t position = 0; position < part.size();) {
+      const std::size_t start = position;
+      if (NextCodePoint(part, position) != kZeroWidthSpace) {
+        pieces.back() += part.substr(start, position - start);
+      }
+    }
+  };
+  std::size_t start = 0;
+  for (const std::size_t at : LineStarts(paragraph)) {
+    if (IsKatakana(CodePointBefore(paragraph, at)) && IsKatakana(CodePointAt(paragraph, at))) {
+      continue;
+    }
+    add(paragraph.substr(start, at - start));
+    pieces.emplace_back();
+    start = at;
+  }
+  add(paragraph.substr(start));
+  return pieces;
+}
 
 Vec2 TextLayout::Size() const {
   float width = 0;
@@ -133,11 +146,12 @@ Vec2 TextLayout::Size() const {
 }
 
 TextLayout LayOutText(const TextRequest& request) {
+  const auto paragraphs = Paragraphs(request.text);
   for (float fontSize = request.fontSize;; fontSize *= kShrinkStep) {
-    const Vec2 size = BreakLines(request, fontSize, /*balanced=*/false).Size();
+    const Vec2 size = BreakLines(paragraphs, request, fontSize, /*balanced=*/false).Size();
     if ((size.x <= request.room.x && size.y <= request.room.y) || fontSize <= kSmallestFontSize) {
       // Narrower lines of the same number fit as well.
-      return BreakLines(request, fontSize, /*balanced=*/true);
+      return BreakLines(paragraphs, request, fontSize, /*balanced=*/true);
     }
   }
 }

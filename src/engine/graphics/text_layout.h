@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/geometry.h"
@@ -31,6 +32,9 @@ struct TextLayout {
   std::vector<Line> lines;
   float fontSize = 0;
 };
+
+// The pieces of a paragraph between the places where a line may end, whatever its size.
+std::vector<std::string> LinePieces(std::string_view paragraph);
 
 // Breaks the text into lines at the largest size, up to the one asked for, that fits the room.
 TextLayout LayOutText(const TextRequest& request);

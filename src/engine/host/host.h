@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <memory>
 #include <string_view>
+#include <vector>
 
 #include "engine/graphics/bitmap.h"
 #include "engine/graphics/font.h"
@@ -15,6 +16,15 @@ class IFontMetrics {
 
   // The width of one line in ems, with the same fallback fonts that drawing it uses.
   virtual float Advance(const Font& font, std::string_view text) = 0;
+};
+
+class ILineBreaker {
+ public:
+  virtual ~ILineBreaker() = default;
+
+  // The byte offsets in a paragraph of UTF-8 at which a line may start, rising, leaving out the
+  // start and the end.
+  virtual std::vector<std::size_t> LineStarts(std::string_view paragraph) = 0;
 };
 
 class IImageDecoder {
@@ -47,6 +57,8 @@ struct Host {
   std::shared_ptr<IImageDecoder> images;
   // None for a silent run.
   std::shared_ptr<IAudioOutput> audio;
+  // None breaks lines only after spaces.
+  std::shared_ptr<ILineBreaker> lineBreaks;
 };
 
 }  // namespace lookwell

@@ -20,6 +20,7 @@ class Text : public Graphic {
   // The em size in canvas units when there is room for it.
   float FontSize() const { return request.fontSize; }
   void SetFontSize(float size) { Object().SetVisibleValue(request.fontSize, size); }
+  bool Wraps() const { return request.wraps; }
   void SetWraps(bool wraps) { Object().SetVisibleValue(request.wraps, wraps); }
   // One of the Anchor points.
   void SetAlignment(Vec2 value) { Object().SetVisibleValue(alignment, value); }
