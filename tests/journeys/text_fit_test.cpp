@@ -166,7 +166,9 @@ TEST_P(TextFit, EveryTextOfTheTableWrapsBeforeItShrinksInEveryLanguage) {
   Tap("buttonMoreGames");
   Wait(1);
   FindWidgets("more games");
+  // The settings come back once the page has closed.
   Back();
+  Wait(0.5);
   Back();
   Tap("ButtonPlay");
   WaitForPlay();
