@@ -72,8 +72,8 @@ class Words {
   std::istringstream stream;
 };
 
-// How long the last command may go on once the input has ended.
-constexpr auto kEndOfInputGrace = std::chrono::seconds(2);
+// How long the last command may go on running frames once the input has ended.
+constexpr auto kEndOfInputGrace = std::chrono::seconds(5);
 
 // The lines of the input, read ahead on a thread of their own so that its end is seen while a
 // command is under way.
@@ -225,7 +225,7 @@ void AnswerCommands(Driver& driver, std::istream& commands, std::ostream& answer
   std::string line;
   while (answers && !driver.HasQuit() && reader->Next(line)) {
     Json answer = Answer(driver, line);
-    if (reader->HasEndedFor(kEndOfInputGrace)) {
+    if (driver.WasCutShort()) {
       answer = {{"ok", false}, {"error", "The input ended while the command was under way"}};
     }
     answers << answer.dump(-1, ' ', false, Json::error_handler_t::replace) << std::endl;

@@ -37,11 +37,14 @@ Driver::Driver(RunOptions options)
     : isRealtime(options.isRealtime), game(Scripted(std::move(options))) {}
 
 void Driver::RunFrames(long count) {
-  for (; count > 0 && !HasQuit() && !IsInterrupted(); --count) {
+  for (; count > 0 && !HasQuit(); --count) {
     if (isRealtime || (waitsForBackgroundWork && !AwaitAnswers())) {
       pacer.AwaitNextFrame(kFramesPerSecond);
     }
-    if (IsInterrupted()) return;
+    if (IsInterrupted()) {
+      wasCutShort = true;
+      return;
+    }
     game.Frame(1.0 / kFramesPerSecond);
   }
 }

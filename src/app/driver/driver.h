@@ -43,6 +43,8 @@ class Driver {
   std::chrono::steady_clock::duration longestHold = std::chrono::seconds(30);
   // Asked before every frame and while answers are awaited; once it says true, no frame runs.
   std::function<bool()> isInterrupted;
+  // Whether an interruption has kept frames from running.
+  bool WasCutShort() const { return wasCutShort; }
 
  private:
   bool IsInterrupted() const { return isInterrupted && isInterrupted(); }
@@ -50,6 +52,7 @@ class Driver {
   bool AwaitAnswers() const;
 
   bool isRealtime;
+  bool wasCutShort = false;
   FramePacer pacer;
   GameRun game;
 };
