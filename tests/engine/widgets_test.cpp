@@ -135,7 +135,7 @@ TEST(Drawing, SkipsWhatAnOpaqueCoverHides) {
 
 TEST(Text, WrapsBetweenWordsAndShrinksToFit) {
   const LayoutCase cases[] = {
-      {"find the key\nnow", {90, 100}, {"find the", "key", "now"}, false},
+      {"find the key\nnow", {90, 100}, {"find", "the key", "now"}, false},
       {"Einstellungen", {100, 100}, {"Einstellungen"}, true},
       {"one two", {50, 30}, {"one two"}, true},
       // No line is left with a lone word.

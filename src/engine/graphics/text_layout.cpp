@@ -62,7 +62,7 @@ std::vector<TextLayout::Line> FillLines(const std::vector<std::string>& pieces,
 
 // A last line this much shorter than the widest one is a stub: a lone word, or the last two
 // characters of a Japanese sentence.
-constexpr float kStubShare = 1 / 3.f;
+constexpr float kStubShare = 0.4f;
 
 bool EndsInStub(const std::vector<TextLayout::Line>& lines) {
   if (lines.size() < 2) return false;
