@@ -170,6 +170,7 @@ class TextFit : public BonusJourney, public testing::WithParamInterface<Vec2> {
 
   void FindWidgets(std::string_view screen) {
     if (english.empty()) english = EnglishTexts();
+    std::vector<std::pair<Widget, Handle<lookwell::Text>>> added;
     for (const DisplayItem& item : DisplayList()) {
       const auto* text = dynamic_cast<const lookwell::Text*>(item.graphic);
       if (!text || text->GetText().empty()) continue;
@@ -201,10 +202,14 @@ class TextFit : public BonusJourney, public testing::WithParamInterface<Vec2> {
         std::vector<Widget>& shown = widgets[match.key];
         // A text in several widgets of one box and size is laid out once.
         if (std::ranges::none_of(shown,
-                                 [&](auto& other) { return other.request == match.request; }))
-          shown.push_back(std::move(match));
+                                 [&](auto& other) { return other.request == match.request; })) {
+          shown.push_back(match);
+          added.emplace_back(std::move(match), *text->Object().Get<lookwell::Text>());
+        }
       }
     }
+    // Only now, since frames build the display list anew.
+    for (const auto& [widget, shown] : added) LayOut(widget, shown);
   }
 
   // The keys whose English this is, each with the values in it.
@@ -243,29 +248,38 @@ class TextFit : public BonusJourney, public testing::WithParamInterface<Vec2> {
     return held;
   }
 
-  // Each text drawn below its share of its size though one of its lines could break once more.
-  std::vector<std::string> CrampedTexts() const {
-    std::vector<std::string> cramped;
-    const LocalizationDocument& table = Texts::Document();
-    for (const auto& [key, shown] : widgets) {
-      for (const Widget& widget : shown) {
-        for (const LanguageId language : table.languages) {
-          TextRequest request = widget.request;
-          request.text = widget.Text(language);
-          const TextLayout layout = LayOutText(request);
-          const bool couldBreak =
-              request.wraps && std::ranges::any_of(layout.lines, [](auto& line) {
-                return LinePieces(line.text).size() > 1;
-              });
-          if (layout.fontSize >= request.fontSize * kSmallestShare || !couldBreak) continue;
-          cramped.push_back(
-              fmt::format("{} in {} ({}): \"{}\" at {:.0f} of {:.0f} in {:.0f} x {:.0f}", key,
-                          widget.place, LanguageName(language), request.text, layout.fontSize,
-                          request.fontSize, request.room.x, request.room.y));
-        }
-      }
+  // The size at which the widget draws its text in that language in that room, if that is below
+  // its share of the widget's size though one of its lines could break once more.
+  static std::optional<float> CrampedSize(const Widget& widget, LanguageId language, Vec2 room) {
+    TextRequest request = widget.request;
+    request.text = widget.Text(language);
+    request.room = room;
+    const TextLayout layout = LayOutText(request);
+    const bool couldBreak = request.wraps && std::ranges::any_of(layout.lines, [](auto& line) {
+                              return LinePieces(line.text).size() > 1;
+                            });
+    if (layout.fontSize >= request.fontSize * kSmallestShare || !couldBreak) return std::nullopt;
+    return layout.fontSize;
+  }
+
+  // In every language. Where the text is cramped in the box that its English has, it is put in the
+  // widget, since some scenes fit the box to the lines.
+  void LayOut(const Widget& widget, Handle<lookwell::Text> shown) {
+    for (const LanguageId language : Texts::Document().languages) {
+      if (!CrampedSize(widget, language, widget.request.room)) continue;
+      const std::string english = shown->GetText();
+      shown->SetText(widget.Text(language));
+      Game().RunFrames(2);
+      const Vec2 room = shown->Rect().Size();
+      shown->SetText(english);
+      Game().RunFrames(2);
+      const auto size = CrampedSize(widget, language, room);
+      if (!size) continue;
+      cramped.push_back(fmt::format("{} in {} ({}): \"{}\" at {:.0f} of {:.0f} in {:.0f} x {:.0f}",
+                                    widget.key, widget.place, LanguageName(language),
+                                    widget.Text(language), *size, widget.request.fontSize, room.x,
+                                    room.y));
     }
-    return cramped;
   }
 
   void VisitTheFirstRun() {
@@ -547,6 +561,8 @@ class TextFit : public BonusJourney, public testing::WithParamInterface<Vec2> {
   std::vector<EnglishText> english;
   // Each box and size in which a key is shown.
   std::map<std::string, std::vector<Widget>> widgets;
+  // Each text in a language that is drawn too small.
+  std::vector<std::string> cramped;
 };
 
 TEST_P(TextFit, EveryTextOfTheTableWrapsBeforeItShrinksInEveryLanguage) {
@@ -558,7 +574,7 @@ TEST_P(TextFit, EveryTextOfTheTableWrapsBeforeItShrinksInEveryLanguage) {
   VisitTheBonusLevels();
 
   ExpectEveryKeyShownOrListed();
-  for (const std::string& cramped : CrampedTexts()) ADD_FAILURE() << cramped;
+  for (const std::string& text : cramped) ADD_FAILURE() << text;
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, TextFit,
