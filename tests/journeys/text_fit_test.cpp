@@ -225,12 +225,12 @@ class TextFit : public BonusJourney, public testing::WithParamInterface<Vec2> {
     return matches;
   }
 
-  // The keys of the longest text of the table that this holds as whole words, for a text that the
-  // code builds around one.
+  // The keys of the longest text of the table that this holds with no other words, for a text that
+  // the code builds of one and numbers or signs.
   std::vector<Widget> HeldTexts(const std::string& shown) const {
-    // Past either end, npos included, is no letter.
-    const auto isNoLetter = [&](std::size_t at) {
-      return at >= shown.size() || !std::isalnum(static_cast<unsigned char>(shown[at]));
+    const auto hasNoWord = [](std::string_view rest) {
+      return std::ranges::none_of(
+          rest, [](char c) { return std::isalpha(static_cast<unsigned char>(c)); });
     };
     std::vector<Widget> held;
     std::size_t longest = 0;
@@ -238,12 +238,13 @@ class TextFit : public BonusJourney, public testing::WithParamInterface<Vec2> {
       const std::size_t at = shown.find(text.text);
       if (text.pattern || text.text.size() < longest || text.text == shown || at == shown.npos)
         continue;
-      if (!isNoLetter(at - 1) || !isNoLetter(at + text.text.size())) continue;
+      Widget match{.key = text.key,
+                   .before = shown.substr(0, at),
+                   .after = shown.substr(at + text.text.size())};
+      if (!hasNoWord(match.before) || !hasNoWord(match.after)) continue;
       if (text.text.size() > longest) held.clear();
       longest = text.text.size();
-      held.push_back({.key = text.key,
-                      .before = shown.substr(0, at),
-                      .after = shown.substr(at + text.text.size())});
+      held.push_back(std::move(match));
     }
     return held;
   }
