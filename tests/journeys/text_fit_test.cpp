@@ -268,12 +268,16 @@ class TextFit : public BonusJourney, public testing::WithParamInterface<Vec2> {
   void LayOut(const Widget& widget, Handle<lookwell::Text> shown) {
     for (const LanguageId language : Texts::Document().languages) {
       if (!CrampedSize(widget, language, widget.request.room)) continue;
-      const std::string english = shown->GetText();
-      shown->SetText(widget.Text(language));
-      Game().RunFrames(2);
-      const Vec2 room = shown->Rect().Size();
-      shown->SetText(english);
-      Game().RunFrames(2);
+      Vec2 room = widget.request.room;
+      // A toast may have gone meanwhile.
+      if (shown) {
+        const std::string english = shown->GetText();
+        shown->SetText(widget.Text(language));
+        Game().RunFrames(2);
+        room = shown->Rect().Size();
+        shown->SetText(english);
+        Game().RunFrames(2);
+      }
       const auto size = CrampedSize(widget, language, room);
       if (!size) continue;
       cramped.push_back(fmt::format("{} in {} ({}): \"{}\" at {:.0f} of {:.0f} in {:.0f} x {:.0f}",
