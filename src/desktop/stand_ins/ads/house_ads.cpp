@@ -58,11 +58,12 @@ GameObject& Overlay(std::string name, int sortingOrder) {
 
 void BuildCard(GameObject& root, std::string_view icon) {
   GameObject& card = Panel(root, "card", theme::kCream, theme::kSand, theme::kPanelRadius,
-                           At(Anchor::kCenter, {0, 120}, {theme::kPopupWidth, 900}));
+                           At(Anchor::kCenter, {0, 160}, {theme::kPopupWidth, 980}));
   Shape(card, "well", theme::kSand, kRound, At(Anchor::kTop, {0, -280}, {400, 400}));
   Icon(card, "picture", icon, At(Anchor::kTop, {0, -280}, {250, 250}));
-  KeyLabel(card, "title", Keys::houseAd_Title, theme::kTitleSize, theme::kInk, Top(120, 520, 60));
-  KeyLabel(card, "body", Keys::houseAd_Body, theme::kBodySize, theme::kSoftInk, Top(170, 650, 80));
+  // Room for two lines of the title and of the body.
+  KeyLabel(card, "title", Keys::houseAd_Title, theme::kTitleSize, theme::kInk, Top(200, 500, 60));
+  KeyLabel(card, "body", Keys::houseAd_Body, theme::kBodySize, theme::kSoftInk, Top(170, 710, 80));
 }
 
 // A pill below the card, with a disc on its left for the caller to fill.
