@@ -68,8 +68,8 @@ TEST(SaveFormat, AYearOfDailyProgressIsWrittenByteForByteAsBefore) {
   auto daily = std::make_shared<DailyChallengeModel>(DailyChallengeModel{
       .NeedShowWelcomePopup = false,
       .NeedAutoStartLevel = false,
-      .LastOpenTime = DateTime(DateTime(2026, 3, 14, 10, 0, 4).Ticks() + 666'667,
-                               DateTimeKind::Local),
+      .LastOpenTime =
+          DateTime(DateTime(2026, 3, 14, 10, 0, 4).Ticks() + 666'667, DateTimeKind::Local),
       .NewBonusLevels = {{{2025, 7}, {12}}, {{2026, 1}, {75}}}});
   for (DateTime day(2025, 3, 14); day < DateTime(2026, 3, 14); day = day.AddDays(1)) {
     const int number = static_cast<int>(daily->NewDays.size());
@@ -85,7 +85,8 @@ TEST(SaveFormat, AYearOfDailyProgressIsWrittenByteForByteAsBefore) {
 
   const std::string expected = SaveSample("year/GameSave.json");
   EXPECT_TRUE(SaveFormat::ToJson(model) == expected);
-  EXPECT_TRUE(expected.ends_with(R"("remoteDailyChallengeData":)" + SaveFormat::ToJson(*daily) + "}"));
+  EXPECT_TRUE(
+      expected.ends_with(R"("remoteDailyChallengeData":)" + SaveFormat::ToJson(*daily) + "}"));
 }
 
 TEST(SaveFormat, MissingNullAndUnknownMembersAreHarmless) {
