@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <glm/common.hpp>
+
 #include "engine/graphics/text_layout.h"
 #include "engine/host/renderer.h"
 #include "engine/input/pointer_events.h"
@@ -110,15 +112,20 @@ TEST(Drawing, ThePiecesOfARoundedShapeMeetExactlyAtAnyScale) {
   app->SetScreenSize({517, 919});
   auto& image = GameObject::Create("card").Add<Image>();
   image.Rect().Place(Anchor::kCenter, {13.3f, 7.7f}, {401, 233});
-  image.SetCornerRadius(37);
-  QuadRecorder renderer;
-  app->Draw(renderer);
-  ASSERT_EQ(renderer.quads.size(), 7u);
-  float area = 0;
-  for (const Quad& quad : renderer.quads) area += quad.target.Size().x * quad.target.Size().y;
-  const Box bottomLeft = renderer.quads.front().target;
-  const Box topRight = renderer.quads[1].target;
-  EXPECT_EQ(area, (topRight.max.x - bottomLeft.min.x) * (bottomLeft.max.y - topRight.min.y));
+  // Corners that come out at their disc's size are drawn with the box in one piece.
+  for (const auto& [radius, pieces] : {std::pair(37.f, 1u), std::pair(36.3f, 7u)}) {
+    image.SetCornerRadius(radius);
+    QuadRecorder renderer;
+    app->Draw(renderer);
+    ASSERT_EQ(renderer.quads.size(), pieces) << radius;
+    float area = 0;
+    Box bounds = renderer.quads.front().target;
+    for (const Quad& quad : renderer.quads) {
+      area += quad.target.Size().x * quad.target.Size().y;
+      bounds = {glm::min(bounds.min, quad.target.min), glm::max(bounds.max, quad.target.max)};
+    }
+    EXPECT_EQ(area, bounds.Size().x * bounds.Size().y) << radius;
+  }
 }
 
 TEST(Drawing, SkipsWhatAnOpaqueCoverHides) {

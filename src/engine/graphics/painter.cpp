@@ -60,6 +60,13 @@ Painter::Painter(IRenderer& renderer, const DisplayItem& item)
       // The screen's y runs down, so a map that mirrors nothing has a negative determinant.
       flipX(item.toScreen.Determinant() > 0) {}
 
+Box Painter::ScreenPixels(const Box& box) const {
+  // From the corners, so that two pieces that share an edge round it the same way.
+  const Vec2 a = item.toScreen.Apply(box.min);
+  const Vec2 b = item.toScreen.Apply(box.max);
+  return Snapped({glm::min(a, b), glm::max(a, b)});
+}
+
 void Painter::Fill(const Box& box, Color color) { Emit(nullptr, {}, box, color); }
 
 void Painter::FillRounded(const Box& box, float radius, Color color) {
@@ -68,8 +75,20 @@ void Painter::FillRounded(const Box& box, float radius, Color color) {
   if (radiusPixels < 1) return Fill(box, color);
   const Sprite disc = DiscSprite(radiusPixels);
   if (box.Size() == Vec2(2 * radius)) return DrawSprite(disc, box, color);
-  // Corners first and fills after them, which a graphics card takes as two batches.
   const Box inner{box.min + radius, box.max - radius};
+  // Where the corners would come out at the disc's own size, one box of the same pixels takes the
+  // seven pieces' place: a software rasteriser pays for every piece.
+  if (degrees == 0) {
+    const Box outerPixels = ScreenPixels(box);
+    const Box innerPixels = ScreenPixels(inner);
+    const Vec2 corner = disc.Size() / 2.f;
+    const bool cornersFit =
+        innerPixels.min - outerPixels.min == corner && outerPixels.max - innerPixels.max == corner;
+    if (const Sprite whole = cornersFit ? RoundedBoxSprite(outerPixels.Size(), disc) : Sprite()) {
+      return DrawSprite(whole, box, color);
+    }
+  }
+  // Corners first and fills after them, which a graphics card takes as two batches.
   DrawSprite(disc, {box.min, inner.min}, color, {{0, 0}, {0.5f, 0.5f}});
   DrawSprite(disc, {inner.max, box.max}, color, {{0.5f, 0.5f}, {1, 1}});
   DrawSprite(disc, {{box.min.x, inner.max.y}, {inner.min.x, box.max.y}}, color,
@@ -132,13 +151,9 @@ void Painter::Emit(std::shared_ptr<const Bitmap> bitmap, const Box& source, cons
                    Color color) {
   color.a *= item.alpha;
   if (color.a < kInvisibleAlpha || box.IsEmpty()) return;
-  Box target = Box::Around(item.toScreen.Apply(box.Center()), box.Size() * pixelsPerUnit);
-  if (degrees == 0) {
-    // From the corners, so that two pieces that share an edge round it the same way.
-    const Vec2 a = item.toScreen.Apply(box.min);
-    const Vec2 b = item.toScreen.Apply(box.max);
-    target = Snapped({glm::min(a, b), glm::max(a, b)});
-  }
+  const Box target =
+      degrees == 0 ? ScreenPixels(box)
+                   : Box::Around(item.toScreen.Apply(box.Center()), box.Size() * pixelsPerUnit);
   if (target.IsEmpty()) return;
   renderer.Draw(Quad{std::move(bitmap), source, target, degrees, flipX, color});
 }
