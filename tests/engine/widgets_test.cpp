@@ -140,6 +140,26 @@ TEST(Drawing, SkipsWhatAnOpaqueCoverHides) {
   }
 }
 
+TEST(Drawing, SkipsWhatAnOpaqueGraphicHidesWhollyAndNoMore) {
+  TestApplication app;
+  auto& band = GameObject::Create("band").Add<Image>();
+  auto& banner = GameObject::Create("banner").Add<Image>();
+  banner.Rect().Place(Anchor::kCenter, {0, 0}, {600, 300});
+  const struct {
+    Vec2 bandSize;
+    float bannerAlpha;
+    std::size_t quads;
+  } cases[] = {{{400, 200}, 1, 1}, {{600, 300}, 1, 1}, {{400, 200}, 0.9f, 2}, {{650, 200}, 1, 2}};
+  for (const auto& [bandSize, bannerAlpha, quads] : cases) {
+    band.Rect().Place(Anchor::kCenter, {0, 0}, bandSize);
+    banner.SetAlpha(bannerAlpha);
+    QuadRecorder renderer;
+    app->Draw(renderer);
+    EXPECT_EQ(renderer.quads.size(), quads)
+        << bandSize.x << " " << bandSize.y << " " << bannerAlpha;
+  }
+}
+
 TEST(Text, WrapsWhereTheScriptAllowsAndShrinksToFit) {
   const struct {
     std::string text;

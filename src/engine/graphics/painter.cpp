@@ -6,6 +6,7 @@
 #include <glm/trigonometric.hpp>
 #include <optional>
 #include <span>
+#include <vector>
 
 #include "engine/core/log.h"
 #include "engine/graphics/screen.h"
@@ -23,11 +24,14 @@ constexpr float kOverhangPixels = 32;
 
 Box Snapped(const Box& box) { return {glm::floor(box.min + 0.5f), glm::floor(box.max + 0.5f)}; }
 
-bool IsOffScreen(const DisplayItem& item) {
+// The part of the screen where the graphic may leave a mark.
+Box Reach(const DisplayItem& item) {
   const Box bounds = item.toScreen.Apply(item.box);
-  const Box reach{bounds.min - kOverhangPixels, bounds.max + kOverhangPixels};
-  return reach.Intersection(item.clip).IsEmpty();
+  const float overhang = item.graphic->StaysInItsRectangle() ? 0 : kOverhangPixels;
+  return Box{bounds.min - overhang, bounds.max + overhang}.Intersection(item.clip);
 }
+
+bool IsOffScreen(const DisplayItem& item) { return Reach(item).IsEmpty(); }
 
 }  // namespace
 
@@ -39,9 +43,23 @@ void Painter::PaintFrame(IRenderer& renderer) {
   });
   if (cover != items.rend()) items = items.last(cover - items.rbegin() + 1);
 
+  // Such as the banner's band under the banner.
+  std::vector<std::size_t> opaque;
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    if (items[i].Hides(items[i].VisibleBox())) opaque.push_back(i);
+  }
+  const auto isHidden = [&](std::size_t index) {
+    const Box reach = Reach(items[index]);
+    return std::ranges::any_of(opaque, [&](std::size_t cover) {
+      return cover > index && !reach.IsEmpty() && items[cover].Hides(reach);
+    });
+  };
+
   std::optional<Box> clip;
-  for (const DisplayItem& item : items) {
-    if (item.alpha < kInvisibleAlpha || item.toScreen.Determinant() == 0 || IsOffScreen(item)) {
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    const DisplayItem& item = items[i];
+    if (item.alpha < kInvisibleAlpha || item.toScreen.Determinant() == 0 || IsOffScreen(item) ||
+        isHidden(i)) {
       continue;
     }
     const Box itemClip = Snapped(item.clip);
