@@ -1,6 +1,9 @@
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <charconv>
 #include <iterator>
+#include <limits>
 #include <string_view>
 
 #include "data/save/format/iso_date_time.h"
@@ -36,7 +39,8 @@ class JsonWriter {
 
   void Value(int number) {
     StartValue();
-    fmt::format_to(std::back_inserter(text), "{}", number);
+    char digits[std::numeric_limits<int>::digits10 + 3];
+    text.append(digits, std::to_chars(std::begin(digits), std::end(digits), number).ptr);
   }
   void Value(bool truth) {
     StartValue();
@@ -71,6 +75,14 @@ class JsonWriter {
   // Escaped as dump() escapes; the texts of a save are names and dates, in ASCII.
   void WriteString(std::string_view string) {
     text += '"';
+    const auto isPlain = [](char c) {
+      return c != '"' && c != '\\' && static_cast<unsigned char>(c) >= 0x20;
+    };
+    if (std::ranges::all_of(string, isPlain)) {
+      text.append(string);
+      text += '"';
+      return;
+    }
     for (const char c : string) {
       switch (c) {
         case '"': text += "\\\""; break;
