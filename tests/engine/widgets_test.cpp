@@ -111,20 +111,28 @@ TEST(Drawing, ThePiecesOfARoundedShapeMeetExactlyAtAnyScale) {
   TestApplication app;
   app->SetScreenSize({517, 919});
   auto& image = GameObject::Create("card").Add<Image>();
-  image.Rect().Place(Anchor::kCenter, {13.3f, 7.7f}, {401, 233});
-  // Corners that come out at their disc's size are drawn with the box in one piece.
-  for (const auto& [radius, pieces] : {std::pair(37.f, 1u), std::pair(36.3f, 7u)}) {
+  // A small box whose corners come out at their disc's size is drawn in one piece.
+  const struct {
+    Vec2 position;
+    Vec2 size;
+    float radius;
+    std::size_t pieces;
+  } cases[] = {{{13.3f, 7.7f}, {401, 233}, 37, 7},
+               {{0.9f, 7.7f}, {201, 133}, 37, 1},
+               {{0.9f, 7.7f}, {201, 133}, 36.3f, 7}};
+  for (const auto& [position, size, radius, pieces] : cases) {
+    image.Rect().Place(Anchor::kCenter, position, size);
     image.SetCornerRadius(radius);
     QuadRecorder renderer;
     app->Draw(renderer);
-    ASSERT_EQ(renderer.quads.size(), pieces) << radius;
+    ASSERT_EQ(renderer.quads.size(), pieces) << size.x << " " << radius;
     float area = 0;
     Box bounds = renderer.quads.front().target;
     for (const Quad& quad : renderer.quads) {
       area += quad.target.Size().x * quad.target.Size().y;
       bounds = {glm::min(bounds.min, quad.target.min), glm::max(bounds.max, quad.target.max)};
     }
-    EXPECT_EQ(area, bounds.Size().x * bounds.Size().y) << radius;
+    EXPECT_EQ(area, bounds.Size().x * bounds.Size().y) << size.x << " " << radius;
   }
 }
 

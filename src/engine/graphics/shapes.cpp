@@ -18,10 +18,10 @@ constexpr int kMaxRadiusPixels = 256;
 constexpr int kHoleRadiusPixels = 128;
 constexpr float kHoleEdgePixels = 20;
 constexpr int kGradientRows = 256;
-// Enough for the buttons and cards of a screen. A box whose size is animated makes a new one each
-// frame, and a large one is left to its pieces.
-constexpr int kLargestRoundedBoxPixels = 1 << 16;
-constexpr int kRoundedBoxesPixels = 1 << 20;
+// Enough for the buttons and cards of a screen, in a megabyte. A box whose size is animated makes a
+// new one each frame, and a large one such as a popup's panel is left to its pieces.
+constexpr int kLargestRoundedBoxPixels = 1 << 14;
+constexpr int kRoundedBoxesPixels = 1 << 18;
 
 struct RoundedBox {
   Vec2 size;
