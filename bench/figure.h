@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <string>
 #include <vector>
 
 namespace lookwell {
@@ -25,12 +26,19 @@ class Comparison {
     measured.push_back(measuredMs);
     floor.push_back(floorMs);
   }
+  // A second floor, which is only reported.
+  void AddFairer(double floorMs) { fairerFloor.push_back(floorMs); }
 
   void Report(benchmark::State& state, double limitRatio) const {
     const double ratio = Median(measured) / Median(floor);
-    state.SetLabel(fmt::format("{:.2f} ms / bare {:.2f} ms = {:.2f} (limit {}){}", Median(measured),
-                               Median(floor), ratio, limitRatio,
-                               ratio > limitRatio ? " OVER" : ""));
+    std::string label =
+        fmt::format("{:.2f} ms / bare {:.2f} ms = {:.2f} (limit {}){}", Median(measured),
+                    Median(floor), ratio, limitRatio, ratio > limitRatio ? " OVER" : "");
+    if (!fairerFloor.empty()) {
+      label += fmt::format("; / fairer bare {:.2f} ms = {:.2f}", Median(fairerFloor),
+                           Median(measured) / Median(fairerFloor));
+    }
+    state.SetLabel(label);
   }
 
  private:
@@ -41,6 +49,7 @@ class Comparison {
 
   std::vector<double> measured;
   std::vector<double> floor;
+  std::vector<double> fairerFloor;
 };
 
 }  // namespace lookwell

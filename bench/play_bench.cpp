@@ -39,7 +39,8 @@ void FinishDays(DateTime from, DateTime until) {
 }
 
 // Whole frames of the game, with a finger circling over the fully zoomed picture, against frames of
-// a bare window that show as much of the same picture in the same place.
+// a bare window that show as much of the same picture in the same place, and against those that
+// also fill the rest of the window as the game must.
 void ComparePanning(benchmark::State& state, BenchPlayer& player) {
   const Box area = player.WaitFor("TouchArea");
   player.game.Wait(1);
@@ -59,6 +60,16 @@ void ComparePanning(benchmark::State& state, BenchPlayer& player) {
     SDL_RenderCopyF(bare.renderer, texture, &source, &target);
     SDL_RenderPresent(bare.renderer);
   };
+  // No frame of play shows less than the picture and, in one colour each, the bars above and
+  // below it.
+  const SDL_FRect bars[] = {{0, 0, kWindowWidth, area.min.y},
+                            {0, area.max.y, kWindowWidth, kWindowHeight - area.max.y}};
+  const auto fairerBareFrame = [&] {
+    SDL_RenderClear(bare.renderer);
+    SDL_RenderCopyF(bare.renderer, texture, &source, &target);
+    SDL_RenderFillRectsF(bare.renderer, bars, std::size(bars));
+    SDL_RenderPresent(bare.renderer);
+  };
 
   // In runs, since the first frame after changing windows pays for the change.
   constexpr int kFramesInARow = 30;
@@ -76,6 +87,10 @@ void ComparePanning(benchmark::State& state, BenchPlayer& player) {
       for (int frame = 0; frame < kFramesInARow; ++frame) bareFrame();
     });
     frames.Add(game / kFramesInARow, floor / kFramesInARow);
+    frames.AddFairer(Milliseconds([&] {
+                       for (int frame = 0; frame < kFramesInARow; ++frame) fairerBareFrame();
+                     }) /
+                     kFramesInARow);
   }
   frames.Report(state, 2);
 }

@@ -9,6 +9,7 @@
 #include "desktop/drawing/sdl_renderer.h"
 #include "desktop/sdl/sdl_image_decoder.h"
 #include "desktop/sdl/sdl_surface.h"
+#include "engine/graphics/shapes.h"
 #include "support/test_device.h"
 
 namespace lookwell {
@@ -85,6 +86,35 @@ TEST_F(Drawing, ZoomedClippedTurnedAndFlippedQuadsLandInPlace) {
   expectInk(OnWhite(flipped), {{100, 0}, {200, 100}});
   expectInk(OnWhite(Quad{.target = {{50, 90}, {150, 110}}, .degrees = 90, .color = Color::Black()}),
             {{90, 50}, {110, 150}});
+}
+
+TEST_F(Drawing, ARoundedBoxInOnePieceLooksAsItsSevenPiecesDo) {
+  const Sprite disc = DiscSprite(18);
+  const auto whole = RoundedBoxSprite({83, 57}, disc);
+  const Box box{{31, 47}, {114, 104}};
+  const Box inner{box.min + 18.f, box.max - 18.f};
+  for (const Color color : {Color{0.1f, 0.2f, 0.5f, 1}, Color{0.9f, 0.3f, 0.1f, 0.55f}}) {
+    const Bitmap inOnePiece = OnWhite(Quad{whole.bitmap, {{0, 0}, {83, 57}}, box, 0, false, color});
+    const Bitmap inPieces = DrawOffscreen(kCanvas.max, fonts, [&](IRenderer& renderer) {
+      renderer.Draw(Quad{.target = kCanvas});
+      for (const Vec2 side : {Vec2(0, 0), Vec2(1, 0), Vec2(0, 1), Vec2(1, 1)}) {
+        const Vec2 corner = glm::mix(box.min, inner.max, side);
+        renderer.Draw(Quad{disc.bitmap,
+                           Box{side * 18.f, side * 18.f + 18.f},
+                           {corner, corner + 18.f},
+                           0,
+                           false,
+                           color});
+      }
+      renderer.Draw(
+          Quad{.target = {{inner.min.x, box.min.y}, {inner.max.x, box.max.y}}, .color = color});
+      renderer.Draw(Quad{.target = {{box.min.x, inner.min.y}, inner.min + Vec2(0, inner.Size().y)},
+                         .color = color});
+      renderer.Draw(
+          Quad{.target = {{inner.max.x, inner.min.y}, {box.max.x, inner.max.y}}, .color = color});
+    });
+    EXPECT_TRUE(inOnePiece.pixels == inPieces.pixels) << color.a;
+  }
 }
 
 TEST_F(Drawing, TextStandsOnItsBaselineAndIsAsWideAsMeasured) {

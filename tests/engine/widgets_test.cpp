@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <glm/common.hpp>
+
 #include "engine/host/renderer.h"
 #include "engine/input/pointer_events.h"
 #include "engine/widgets/image.h"
@@ -109,16 +111,29 @@ TEST(Drawing, ThePiecesOfARoundedShapeMeetExactlyAtAnyScale) {
   TestApplication app;
   app->SetScreenSize({517, 919});
   auto& image = GameObject::Create("card").Add<Image>();
-  image.Rect().Place(Anchor::kCenter, {13.3f, 7.7f}, {401, 233});
-  image.SetCornerRadius(37);
-  QuadRecorder renderer;
-  app->Draw(renderer);
-  ASSERT_EQ(renderer.quads.size(), 7u);
-  float area = 0;
-  for (const Quad& quad : renderer.quads) area += quad.target.Size().x * quad.target.Size().y;
-  const Box bottomLeft = renderer.quads.front().target;
-  const Box topRight = renderer.quads[1].target;
-  EXPECT_EQ(area, (topRight.max.x - bottomLeft.min.x) * (bottomLeft.max.y - topRight.min.y));
+  // A small box whose corners come out at their disc's size is drawn in one piece.
+  const struct {
+    Vec2 position;
+    Vec2 size;
+    float radius;
+    std::size_t pieces;
+  } cases[] = {{{13.3f, 7.7f}, {401, 233}, 37, 7},
+               {{0.9f, 7.7f}, {201, 133}, 37, 1},
+               {{0.9f, 7.7f}, {201, 133}, 36.3f, 7}};
+  for (const auto& [position, size, radius, pieces] : cases) {
+    image.Rect().Place(Anchor::kCenter, position, size);
+    image.SetCornerRadius(radius);
+    QuadRecorder renderer;
+    app->Draw(renderer);
+    ASSERT_EQ(renderer.quads.size(), pieces) << size.x << " " << radius;
+    float area = 0;
+    Box bounds = renderer.quads.front().target;
+    for (const Quad& quad : renderer.quads) {
+      area += quad.target.Size().x * quad.target.Size().y;
+      bounds = {glm::min(bounds.min, quad.target.min), glm::max(bounds.max, quad.target.max)};
+    }
+    EXPECT_EQ(area, bounds.Size().x * bounds.Size().y) << size.x << " " << radius;
+  }
 }
 
 TEST(Drawing, SkipsWhatAnOpaqueCoverHides) {
@@ -130,6 +145,26 @@ TEST(Drawing, SkipsWhatAnOpaqueCoverHides) {
     QuadRecorder renderer;
     app->Draw(renderer);
     EXPECT_EQ(renderer.quads.size(), quads);
+  }
+}
+
+TEST(Drawing, SkipsWhatAnOpaqueGraphicHidesWhollyAndNoMore) {
+  TestApplication app;
+  auto& band = GameObject::Create("band").Add<Image>();
+  auto& banner = GameObject::Create("banner").Add<Image>();
+  banner.Rect().Place(Anchor::kCenter, {0, 0}, {600, 300});
+  const struct {
+    Vec2 bandSize;
+    float bannerAlpha;
+    std::size_t quads;
+  } cases[] = {{{400, 200}, 1, 1}, {{600, 300}, 1, 1}, {{400, 200}, 0.9f, 2}, {{650, 200}, 1, 2}};
+  for (const auto& [bandSize, bannerAlpha, quads] : cases) {
+    band.Rect().Place(Anchor::kCenter, {0, 0}, bandSize);
+    banner.SetAlpha(bannerAlpha);
+    QuadRecorder renderer;
+    app->Draw(renderer);
+    EXPECT_EQ(renderer.quads.size(), quads)
+        << bandSize.x << " " << bandSize.y << " " << bannerAlpha;
   }
 }
 

@@ -6,6 +6,7 @@
 #include <glm/trigonometric.hpp>
 #include <optional>
 #include <span>
+#include <vector>
 
 #include "engine/core/log.h"
 #include "engine/graphics/screen.h"
@@ -23,11 +24,14 @@ constexpr float kOverhangPixels = 32;
 
 Box Snapped(const Box& box) { return {glm::floor(box.min + 0.5f), glm::floor(box.max + 0.5f)}; }
 
-bool IsOffScreen(const DisplayItem& item) {
+// The part of the screen where the graphic may leave a mark.
+Box Reach(const DisplayItem& item) {
   const Box bounds = item.toScreen.Apply(item.box);
-  const Box reach{bounds.min - kOverhangPixels, bounds.max + kOverhangPixels};
-  return reach.Intersection(item.clip).IsEmpty();
+  const float overhang = item.graphic->StaysInItsRectangle() ? 0 : kOverhangPixels;
+  return Box{bounds.min - overhang, bounds.max + overhang}.Intersection(item.clip);
 }
+
+bool IsOffScreen(const DisplayItem& item) { return Reach(item).IsEmpty(); }
 
 }  // namespace
 
@@ -39,9 +43,23 @@ void Painter::PaintFrame(IRenderer& renderer) {
   });
   if (cover != items.rend()) items = items.last(cover - items.rbegin() + 1);
 
+  // Such as the banner's band under the banner.
+  std::vector<std::size_t> opaque;
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    if (items[i].Hides(items[i].VisibleBox())) opaque.push_back(i);
+  }
+  const auto isHidden = [&](std::size_t index) {
+    const Box reach = Reach(items[index]);
+    return std::ranges::any_of(opaque, [&](std::size_t cover) {
+      return cover > index && !reach.IsEmpty() && items[cover].Hides(reach);
+    });
+  };
+
   std::optional<Box> clip;
-  for (const DisplayItem& item : items) {
-    if (item.alpha < kInvisibleAlpha || item.toScreen.Determinant() == 0 || IsOffScreen(item)) {
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    const DisplayItem& item = items[i];
+    if (item.alpha < kInvisibleAlpha || item.toScreen.Determinant() == 0 || IsOffScreen(item) ||
+        isHidden(i)) {
       continue;
     }
     const Box itemClip = Snapped(item.clip);
@@ -60,6 +78,13 @@ Painter::Painter(IRenderer& renderer, const DisplayItem& item)
       // The screen's y runs down, so a map that mirrors nothing has a negative determinant.
       flipX(item.toScreen.Determinant() > 0) {}
 
+Box Painter::ScreenPixels(const Box& box) const {
+  // From the corners, so that two pieces that share an edge round it the same way.
+  const Vec2 a = item.toScreen.Apply(box.min);
+  const Vec2 b = item.toScreen.Apply(box.max);
+  return Snapped({glm::min(a, b), glm::max(a, b)});
+}
+
 void Painter::Fill(const Box& box, Color color) { Emit(nullptr, {}, box, color); }
 
 void Painter::FillRounded(const Box& box, float radius, Color color) {
@@ -68,8 +93,20 @@ void Painter::FillRounded(const Box& box, float radius, Color color) {
   if (radiusPixels < 1) return Fill(box, color);
   const Sprite disc = DiscSprite(radiusPixels);
   if (box.Size() == Vec2(2 * radius)) return DrawSprite(disc, box, color);
-  // Corners first and fills after them, which a graphics card takes as two batches.
   const Box inner{box.min + radius, box.max - radius};
+  // Where the corners would come out at the disc's own size, one box of the same pixels takes the
+  // seven pieces' place: a software rasteriser pays for every piece.
+  if (degrees == 0) {
+    const Box outerPixels = ScreenPixels(box);
+    const Box innerPixels = ScreenPixels(inner);
+    const Vec2 corner = disc.Size() / 2.f;
+    const bool cornersFit =
+        innerPixels.min - outerPixels.min == corner && outerPixels.max - innerPixels.max == corner;
+    if (const Sprite whole = cornersFit ? RoundedBoxSprite(outerPixels.Size(), disc) : Sprite()) {
+      return DrawSprite(whole, box, color);
+    }
+  }
+  // Corners first and fills after them, which a graphics card takes as two batches.
   DrawSprite(disc, {box.min, inner.min}, color, {{0, 0}, {0.5f, 0.5f}});
   DrawSprite(disc, {inner.max, box.max}, color, {{0.5f, 0.5f}, {1, 1}});
   DrawSprite(disc, {{box.min.x, inner.max.y}, {inner.min.x, box.max.y}}, color,
@@ -132,13 +169,9 @@ void Painter::Emit(std::shared_ptr<const Bitmap> bitmap, const Box& source, cons
                    Color color) {
   color.a *= item.alpha;
   if (color.a < kInvisibleAlpha || box.IsEmpty()) return;
-  Box target = Box::Around(item.toScreen.Apply(box.Center()), box.Size() * pixelsPerUnit);
-  if (degrees == 0) {
-    // From the corners, so that two pieces that share an edge round it the same way.
-    const Vec2 a = item.toScreen.Apply(box.min);
-    const Vec2 b = item.toScreen.Apply(box.max);
-    target = Snapped({glm::min(a, b), glm::max(a, b)});
-  }
+  const Box target =
+      degrees == 0 ? ScreenPixels(box)
+                   : Box::Around(item.toScreen.Apply(box.Center()), box.Size() * pixelsPerUnit);
   if (target.IsEmpty()) return;
   renderer.Draw(Quad{std::move(bitmap), source, target, degrees, flipX, color});
 }

@@ -28,6 +28,8 @@ class Painter {
  private:
   Painter(IRenderer& renderer, const DisplayItem& item);
 
+  // Where an upright box lands, in whole pixels.
+  Box ScreenPixels(const Box& box) const;
   void Emit(std::shared_ptr<const Bitmap> bitmap, const Box& source, const Box& box, Color color);
 
   IRenderer& renderer;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <deque>
 #include <map>
 #include <numbers>
 
@@ -17,9 +18,22 @@ constexpr int kMaxRadiusPixels = 256;
 constexpr int kHoleRadiusPixels = 128;
 constexpr float kHoleEdgePixels = 20;
 constexpr int kGradientRows = 256;
+// Enough for the buttons and cards of a screen, in a megabyte. A box whose size is animated makes a
+// new one each frame, and a large one such as a popup's panel is left to its pieces.
+constexpr int kLargestRoundedBoxPixels = 1 << 14;
+constexpr int kRoundedBoxesPixels = 1 << 18;
+
+struct RoundedBox {
+  Vec2 size;
+  std::shared_ptr<const Bitmap> disc;
+  Sprite sprite;
+};
 
 struct ShapeCache {
   std::map<int, Sprite> discs;
+  // The latest first.
+  std::deque<RoundedBox> roundedBoxes;
+  int roundedBoxesPixels = 0;
   Sprite hole;
 };
 
@@ -56,6 +70,39 @@ Sprite DiscSprite(int radiusPixels) {
     });
   }
   return disc;
+}
+
+Sprite RoundedBoxSprite(Vec2 sizePixels, const Sprite& disc) {
+  if (sizePixels.x * sizePixels.y > kLargestRoundedBoxPixels) return {};
+  ShapeCache& cache = ProcessState<ShapeCache>();
+  auto& boxes = cache.roundedBoxes;
+  const auto known = std::ranges::find_if(boxes, [&](const RoundedBox& box) {
+    return box.size == sizePixels && box.disc == disc.bitmap;
+  });
+  if (known != boxes.end()) {
+    std::rotate(boxes.begin(), known, known + 1);
+    return boxes.front().sprite;
+  }
+
+  const Bitmap& round = *disc.bitmap;
+  const int radius = round.width / 2;
+  const int width = static_cast<int>(std::lround(sizePixels.x));
+  const int height = static_cast<int>(std::lround(sizePixels.y));
+  Sprite sprite = Generate(width, height, [&](int x, int y, Vec2) {
+    const bool isCorner =
+        (x < radius || x >= width - radius) && (y < radius || y >= height - radius);
+    if (!isCorner) return 0xFFFFFFFFu;
+    // The far corners take the far quarters of the disc.
+    const int column = x < radius ? x : x - (width - round.width);
+    const int row = y < radius ? y : y - (height - round.height);
+    return round.pixels[row * round.width + column];
+  });
+  for (cache.roundedBoxesPixels += width * height; cache.roundedBoxesPixels > kRoundedBoxesPixels;
+       boxes.pop_back()) {
+    cache.roundedBoxesPixels -= boxes.back().sprite.bitmap->pixels.size();
+  }
+  boxes.push_front({sizePixels, disc.bitmap, sprite});
+  return sprite;
 }
 
 Sprite HoleSprite() {

@@ -7,6 +7,9 @@ namespace lookwell {
 
 // White, with a smooth edge; at least as large as asked, within reason. Made once for each size.
 Sprite DiscSprite(int radiusPixels);
+// A white box of whole pixels whose corners are the quarters of the disc, with the cross between
+// them filled; none for a box too large to keep. The boxes drawn lately are kept.
+Sprite RoundedBoxSprite(Vec2 sizePixels, const Sprite& disc);
 // White, with a round soft-edged hole that touches its sides.
 Sprite HoleSprite();
 

@@ -22,6 +22,8 @@ class Graphic : public Component {
   virtual void Draw(Painter& /*painter*/) const {}
   // It paints over all of its rectangle.
   virtual bool IsOpaque() const { return false; }
+  // It paints nothing beyond its rectangle, as a shadow or a glyph may.
+  virtual bool StaysInItsRectangle() const { return false; }
 
  protected:
   Color color;

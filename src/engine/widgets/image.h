@@ -26,6 +26,7 @@ class Image : public Graphic {
 
   void Draw(Painter& painter) const override;
   bool IsOpaque() const override;
+  bool StaysInItsRectangle() const override { return true; }
 
  private:
   void UpdateSector();

@@ -62,6 +62,33 @@ TEST(SaveFormat, DecadesOfProgressSurviveBothForms) {
   EXPECT_TRUE(SaveFormat::ToJson(GameSave::FromByteArray(binary)) == json);
 }
 
+// Held to the bytes that an earlier writer gave, so that no change to the writer changes a file.
+TEST(SaveFormat, AYearOfDailyProgressIsWrittenByteForByteAsBefore) {
+  const TimeZone zone;
+  auto daily = std::make_shared<DailyChallengeModel>(DailyChallengeModel{
+      .NeedShowWelcomePopup = false,
+      .NeedAutoStartLevel = false,
+      .LastOpenTime =
+          DateTime(DateTime(2026, 3, 14, 10, 0, 4).Ticks() + 666'667, DateTimeKind::Local),
+      .NewBonusLevels = {{{2025, 7}, {12}}, {{2026, 1}, {75}}}});
+  for (DateTime day(2025, 3, 14); day < DateTime(2026, 3, 14); day = day.AddDays(1)) {
+    const int number = static_cast<int>(daily->NewDays.size());
+    daily->NewDays.push_back({{day.Year(), day.Month(), day.Day()}, {number % 4, number % 5 == 0}});
+  }
+  const GameSaveModel model{
+      .LevelNumber = 37,
+      .IsMusic = false,
+      .BonusHintCount = 4,
+      .FoundedHiddenItems = 321,
+      .zoomItLevelsProgress = {{{Month{2026, 1}, {true, false, true}}, {std::nullopt, {}}}},
+      .remoteDailyChallengeData = daily};
+
+  const std::string expected = SaveSample("year/GameSave.json");
+  EXPECT_TRUE(SaveFormat::ToJson(model) == expected);
+  EXPECT_TRUE(
+      expected.ends_with(R"("remoteDailyChallengeData":)" + SaveFormat::ToJson(*daily) + "}"));
+}
+
 TEST(SaveFormat, MissingNullAndUnknownMembersAreHarmless) {
   GameSaveModel model;
   ASSERT_TRUE(SaveFormat::FromJson(
