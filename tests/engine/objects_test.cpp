@@ -161,6 +161,20 @@ TEST(Scenes, LoadAtTheEndOfTheFrameAndSpareWhatIsKept) {
   EXPECT_EQ(Scenes::ActiveName(), "");
 }
 
+// A level's picture takes megabytes, and the next level's must not be decoded beside it.
+TEST(Scenes, FreeTheOldSceneBeforeTheNextIsBuilt) {
+  TestApplication app;
+  auto picture = std::make_shared<const Bitmap>(Bitmap{1, 1, {0xFF000000}});
+  const std::weak_ptr<const Bitmap> oldPicture = picture;
+  GameObject::Create("level").Add<Image>().SetSprite({std::move(picture)});
+  bool isFreedFirst = false;
+  Scenes::Register("Next", [&](GameObject&) { isFreedFirst = oldPicture.expired(); });
+  Scenes::Load("Next");
+  app.RunFrames();
+  EXPECT_EQ(Scenes::ActiveName(), "Next");
+  EXPECT_TRUE(isFreedFirst);
+}
+
 TEST(Events, SurviveHandlersThatChangeThem) {
   TestApplication app;
   auto event = std::make_unique<Event<int>>();
