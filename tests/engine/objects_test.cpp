@@ -206,7 +206,9 @@ class SizedImageDecoder : public IImageDecoder {
 };
 
 TEST(Resources, KeepSmallPicturesForTheRunAndLargeOnesWhileTheyAreHeld) {
-  for (const auto& [side, decodingsAfterRelease] : {std::pair{100, 1}, std::pair{1024, 2}}) {
+  // An icon has 256 x 256 pixels or more, and one screen's icons are not kept through the others.
+  for (const auto& [side, decodingsAfterRelease] :
+       {std::pair{100, 1}, std::pair{256, 2}, std::pair{1024, 2}}) {
     const auto decoder = std::make_shared<SizedImageDecoder>(side);
     Application application(
         Host{LOOKWELL_RESOURCES_DIR, std::make_shared<HalfEmFont>(), decoder, nullptr},
