@@ -13,9 +13,10 @@ namespace lookwell {
 namespace {
 
 constexpr int kMaxSpriteSide = 4096;
-// Smaller pictures stay decoded for the whole run. A larger one, such as a screen's backdrop, only
-// while something holds it, so that it is not kept through the levels.
-constexpr std::size_t kKeptPixels = 256 * 1024;
+// Smaller pictures, being cheap to hold, stay decoded for the whole run. A larger one, such as an
+// icon or a screen's backdrop, only while something holds it, so that what one screen showed is not
+// kept through the levels.
+constexpr std::size_t kKeptPixels = 128 * 128;
 
 struct Library {
   std::map<std::string, Sprite, std::less<>> sprites;

@@ -145,6 +145,24 @@ TEST_F(Drawing, TexturesGoWithTheirBitmapsAndTextStaysWithinItsBudget) {
   EXPECT_GT(renderer.Lines().HeldPixels(), TextCache::kBudgetPixels / 2);
 }
 
+TEST_F(Drawing, TextThatNoFrameDrawsForAWhileIsLetGo) {
+  const auto target = Paint(8, [](int, int) { return kWhite; });
+  const SdlSurface surface = ViewAsSurface(*target);
+  SdlRenderer renderer(SDL_CreateSoftwareRenderer(surface.get()), fonts);
+  const TextLine shown{.text = "Level 7", .pixelSize = 20};
+  const TextLine left{.text = "Level 6", .pixelSize = 20};
+  renderer.BeginFrame({8, 8}, {{0, 0}, {8, 8}});
+  renderer.Draw(left);
+  renderer.Draw(shown);
+  const std::size_t both = renderer.Lines().HeldPixels();
+  for (unsigned long frame = 0; frame <= TextCache::kKeptFrames; ++frame) {
+    renderer.BeginFrame({8, 8}, {{0, 0}, {8, 8}});
+    renderer.Draw(shown);
+  }
+  EXPECT_GT(renderer.Lines().HeldPixels(), 0u);
+  EXPECT_LT(renderer.Lines().HeldPixels(), both);
+}
+
 TEST_F(Drawing, AMissingFontNamesItsPackage) {
   const std::filesystem::path folder = app.Folder().Path();
   EXPECT_THAT([&] { FontLibrary("en_US", folder); },

@@ -161,6 +161,20 @@ TEST(Scenes, LoadAtTheEndOfTheFrameAndSpareWhatIsKept) {
   EXPECT_EQ(Scenes::ActiveName(), "");
 }
 
+// A level's picture takes megabytes, and the next level's must not be decoded beside it.
+TEST(Scenes, FreeTheOldSceneBeforeTheNextIsBuilt) {
+  TestApplication app;
+  auto picture = std::make_shared<const Bitmap>(Bitmap{1, 1, {0xFF000000}});
+  const std::weak_ptr<const Bitmap> oldPicture = picture;
+  GameObject::Create("level").Add<Image>().SetSprite({std::move(picture)});
+  bool isFreedFirst = false;
+  Scenes::Register("Next", [&](GameObject&) { isFreedFirst = oldPicture.expired(); });
+  Scenes::Load("Next");
+  app.RunFrames();
+  EXPECT_EQ(Scenes::ActiveName(), "Next");
+  EXPECT_TRUE(isFreedFirst);
+}
+
 TEST(Events, SurviveHandlersThatChangeThem) {
   TestApplication app;
   auto event = std::make_unique<Event<int>>();
@@ -192,7 +206,9 @@ class SizedImageDecoder : public IImageDecoder {
 };
 
 TEST(Resources, KeepSmallPicturesForTheRunAndLargeOnesWhileTheyAreHeld) {
-  for (const auto& [side, decodingsAfterRelease] : {std::pair{100, 1}, std::pair{1024, 2}}) {
+  // An icon has 256 x 256 pixels or more, and one screen's icons are not kept through the others.
+  for (const auto& [side, decodingsAfterRelease] :
+       {std::pair{100, 1}, std::pair{256, 2}, std::pair{1024, 2}}) {
     const auto decoder = std::make_shared<SizedImageDecoder>(side);
     Application application(
         Host{LOOKWELL_RESOURCES_DIR, std::make_shared<HalfEmFont>(), decoder, nullptr},

@@ -66,6 +66,7 @@ Vec2 SdlRenderer::OutputSize() const {
 
 void SdlRenderer::BeginFrame(Vec2 screenSize, const Box& viewport) {
   pictures.Sweep();
+  lines.Sweep();
   SDL_RenderSetScale(renderer.get(), 1, 1);
   const SDL_Rect area = ToRect(viewport);
   SDL_RenderSetViewport(renderer.get(), &area);

@@ -48,6 +48,9 @@ void Scenes::LoadNow(const std::string& name) {
   if (found == State().builders.end()) return Log::Error("There is no scene \"{}\"", name);
   World& world = World::Current();
   world.ClearScene();
+  // Nothing of the old scene is running here, and freeing it first keeps two levels' pictures
+  // from being held at once.
+  world.FreeBuried();
   State().active = name;
   State().loadTime = Time::Now();
   world.Build([&] { found->second(world.SceneRoot()); });
