@@ -7,6 +7,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <deque>
+#include <iostream>
 #include <mutex>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -102,6 +103,11 @@ class CommandReader {
     lines.pop_front();
     if (isAtEnd && lines.empty()) endedAt = RealClock::now();
     return true;
+  }
+
+  void AwaitEnd() {
+    std::unique_lock lock(mutex);
+    arrived.wait(lock, [this] { return isAtEnd; });
   }
 
   // Whether the input ended, and every line of it was taken, at least this long ago.
@@ -217,8 +223,7 @@ Json Answer(Driver& driver, const std::string& line) {
 
 void AnswerCommands(Driver& driver, std::istream& commands, std::ostream& answers) {
   const auto reader = std::make_shared<CommandReader>();
-  // Detached, as a line that never comes cannot be waited for. So the input must outlive the call,
-  // unless it comes to its end by itself, as a string's does.
+  // Detached, as a line that never comes from the terminal cannot be waited for.
   std::thread([reader, &commands] { reader->ReadAll(commands); }).detach();
   driver.isInterrupted = [reader] { return reader->HasEndedFor(kEndOfInputGrace); };
 
@@ -231,6 +236,8 @@ void AnswerCommands(Driver& driver, std::istream& commands, std::ostream& answer
     answers << answer.dump(-1, ' ', false, Json::error_handler_t::replace) << std::endl;
   }
   driver.isInterrupted = {};
+  // Any other stream comes to its end by itself, and may be gone once this returns.
+  if (&commands != &std::cin) reader->AwaitEnd();
 }
 
 }  // namespace lookwell
