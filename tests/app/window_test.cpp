@@ -1,4 +1,4 @@
-#include <SDL_hints.h>
+#include <SDL.h>
 #include <fmt/core.h>
 #include <gtest/gtest.h>
 
@@ -7,11 +7,14 @@
 
 #include "app/driver/screen_contents.h"
 #include "app/game_run.h"
+#include "desktop/drawing/font_library.h"
+#include "desktop/drawing/sdl_renderer.h"
 #include "desktop/window/game_window.h"
 #include "engine/graphics/screen.h"
 #include "engine/objects/scenes.h"
 #include "engine/widgets/image.h"
 #include "support/child_process.h"
+#include "support/mixed_frame.h"
 
 namespace lookwell {
 namespace {
@@ -115,6 +118,51 @@ TEST_F(Window, NothingIsDrawnWhileNothingChangesOrWhileMinimised) {
   ASSERT_TRUE(Xdotool({"windowmap", "%1"}));
   EXPECT_TRUE(
       PlayUntil([&] { return !Application::IsPaused() && game->Window()->FramesDrawn() > drawn; }));
+}
+
+// Copies from the sheet, moved up and drawn in runs, against copies from textures of their own,
+// drawn one by one, on the machine's OpenGL renderer.
+TEST_F(Window, OpenGlDrawsTheSheetsRunsAsItDrawsEachTextureAlone) {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+  GTEST_SKIP() << "The OpenGL driver is not ours to keep clean under the sanitizers";
+#endif
+  ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+  SDL_Window* window = SDL_CreateWindow("Sheet", 0, 0, 200, 200, SDL_WINDOW_HIDDEN);
+  ASSERT_TRUE(window) << SDL_GetError();
+  FontLibrary fonts("en_US");
+  const auto swatches = Swatches();
+  const auto drawn = [&](bool fillTheSheetFirst) {
+    std::vector<std::uint32_t> pixels(200 * 200);
+    SDL_Renderer* made = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+    if (!made) return pixels;
+    SDL_Texture* canvas =
+        SDL_CreateTexture(made, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, 200, 200);
+    SDL_SetRenderTarget(made, canvas);
+    SdlRenderer renderer(made, fonts);
+    renderer.BeginFrame({200, 200}, {{0, 0}, {200, 200}});
+    // Pictures that take all the room, so that the swatches get textures of their own only.
+    std::vector<std::shared_ptr<Bitmap>> fillers;
+    while (fillTheSheetFirst && fillers.size() < 2000) {
+      fillers.push_back(std::make_shared<Bitmap>(
+          Bitmap{24, 20, std::vector<std::uint32_t>(24 * 20, 0xFF000000 | fillers.size())}));
+      renderer.Draw(Quad{fillers.back(), {{0, 0}, {24, 20}}, {{0, 0}, {24, 20}}});
+    }
+    renderer.BeginFrame({200, 200}, {{0, 0}, {200, 200}});
+    DrawMixedFrame(renderer, swatches, [&] {
+      if (fillTheSheetFirst) renderer.Present();
+    });
+    renderer.Present();
+    SDL_RenderReadPixels(made, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), 200 * 4);
+    SDL_DestroyTexture(canvas);
+    return pixels;
+  };
+  const auto inRuns = drawn(false);
+  const auto alone = drawn(true);
+  SDL_DestroyWindow(window);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  if (std::ranges::count(inRuns, 0u) == 200 * 200) GTEST_SKIP() << "No OpenGL renderer";
+  EXPECT_TRUE(inRuns == alone);
+  EXPECT_LT(std::ranges::count(inRuns, inRuns[0]), 200 * 200 / 2);
 }
 
 TEST_F(Window, TheProgramRunsWithoutSoundAndQuitsCleanlyWhenTerminated) {

@@ -7,9 +7,11 @@
 #include "desktop/drawing/font_library.h"
 #include "desktop/drawing/screenshot.h"
 #include "desktop/drawing/sdl_renderer.h"
+#include "desktop/drawing/sprite_sheet.h"
 #include "desktop/sdl/sdl_image_decoder.h"
 #include "desktop/sdl/sdl_surface.h"
 #include "engine/graphics/shapes.h"
+#include "support/mixed_frame.h"
 #include "support/test_device.h"
 
 namespace lookwell {
@@ -53,6 +55,19 @@ class Drawing : public testing::Test {
       renderer.SetClip(clip);
       renderer.Draw(shape);
     });
+  }
+
+  // Draws on a renderer of its own, which the caller may also present between draws.
+  Bitmap DrawnBy(const std::function<void(SdlRenderer&)>& draw) {
+    const auto target = Paint(200, [](int, int) { return kWhite; });
+    {
+      const SdlSurface surface = ViewAsSurface(*target);
+      SdlRenderer renderer(SDL_CreateSoftwareRenderer(surface.get()), fonts);
+      renderer.BeginFrame(kCanvas.max, kCanvas);
+      draw(renderer);
+      renderer.Present();
+    }
+    return *target;
   }
 
   TestDevice app;
@@ -115,6 +130,67 @@ TEST_F(Drawing, ARoundedBoxInOnePieceLooksAsItsSevenPiecesDo) {
     });
     EXPECT_TRUE(inOnePiece.pixels == inPieces.pixels) << color.a;
   }
+}
+
+TEST_F(Drawing, DrawsThatMoveUpToTheirKindLeaveEveryPixelAsItWas) {
+  const auto swatches = Swatches();
+  const Bitmap atTheEnd =
+      DrawnBy([&](SdlRenderer& renderer) { DrawMixedFrame(renderer, swatches, [] {}); });
+  const Bitmap inTurn = DrawnBy([&](SdlRenderer& renderer) {
+    DrawMixedFrame(renderer, swatches, [&] { renderer.Present(); });
+  });
+  EXPECT_TRUE(atTheEnd.pixels == inTurn.pixels);
+  // The frame has something to show.
+  EXPECT_GT(std::ranges::count(atTheEnd.pixels, atTheEnd.pixels[0]), 0);
+  EXPECT_LT(std::ranges::count(atTheEnd.pixels, atTheEnd.pixels[0]), 200 * 200 / 2);
+}
+
+TEST_F(Drawing, ALineThatTheCacheLetsGoOfWhileItsFrameWaitsIsStillDrawn) {
+  const TextLine first{
+      .text = "Level 7", .pixelSize = 40, .anchor = {100, 60}, .color = Color::Black()};
+  const Bitmap alone = DrawnBy([&](SdlRenderer& renderer) { renderer.Draw(first); });
+  const Bitmap crowded = DrawnBy([&](SdlRenderer& renderer) {
+    renderer.Draw(first);
+    // Far more than the cache keeps, drawn where they show nothing.
+    for (int i = 0; i < 40; ++i) {
+      renderer.Draw(
+          TextLine{.text = "WW" + std::to_string(i), .pixelSize = 300, .anchor = {100, 900}});
+    }
+    EXPECT_LE(renderer.Lines().HeldPixels(), TextCache::kBudgetPixels);
+  });
+  EXPECT_TRUE(crowded.pixels == alone.pixels);
+  EXPECT_EQ(Ink(alone).IsEmpty(), false);
+}
+
+TEST_F(Drawing, ASheetPlaceIsTakenAgainOnlyInTheFrameAfterItIsLetGo) {
+  const auto target = Paint(8, [](int, int) { return kWhite; });
+  const SdlSurface surface = ViewAsSurface(*target);
+  const SdlHandle<SDL_Renderer, SDL_DestroyRenderer> renderer(
+      SDL_CreateSoftwareRenderer(surface.get()));
+  SpriteSheet sheet(*renderer);
+  const auto square = [](int side) { return *Paint(side, [](int, int) { return kRed; }); };
+  EXPECT_FALSE(sheet.Add(square(SpriteSheet::kTallest + 1)));
+  EXPECT_FALSE(sheet.Add(Bitmap{SpriteSheet::kWidest + 1, 2, std::vector<std::uint32_t>(1026)}));
+
+  SpriteSheet::Place first = sheet.Add(square(100));
+  ASSERT_TRUE(first);
+  EXPECT_TRUE(first->w == 100 && first->h == 100 && first->x > 0 && first->y > 0);
+  const SDL_Rect letGo = *first;
+  first.reset();
+  const SpriteSheet::Place sameFrame = sheet.Add(square(100));
+  EXPECT_FALSE(SDL_RectEquals(sameFrame.get(), &letGo));
+  sheet.BeginFrame();
+  const SpriteSheet::Place nextFrame = sheet.Add(square(100));
+  EXPECT_TRUE(SDL_RectEquals(nextFrame.get(), &letGo));
+
+  // Until it is full.
+  std::vector<SpriteSheet::Place> places;
+  while (SpriteSheet::Place place = sheet.Add(square(120))) places.push_back(std::move(place));
+  EXPECT_GE(places.size(), 50u);
+  places.pop_back();
+  EXPECT_FALSE(sheet.Add(square(120)));
+  sheet.BeginFrame();
+  EXPECT_TRUE(sheet.Add(square(120)));
 }
 
 TEST_F(Drawing, TextStandsOnItsBaselineAndIsAsWideAsMeasured) {

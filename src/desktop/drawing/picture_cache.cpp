@@ -26,11 +26,12 @@ void PictureCache::Sweep() {
 }
 
 Texture PictureCache::Upload(const Bitmap& bitmap, int halvings) {
-  if (halvings == 0 && bitmap.isOpaque) return Texture(renderer, bitmap);
+  if (halvings == 0 && bitmap.isOpaque) return Texture(renderer, bitmap, sheet);
   Bitmap copy = halvings == 0 ? bitmap : Halve(bitmap);
   for (int done = 1; done < halvings; ++done) copy = Halve(copy);
   if (!copy.isOpaque) BleedColorIntoClearPixels(copy);
-  return Texture(renderer, copy);
+  // What is drawn halved is drawn scaled, which the sheet is not for.
+  return Texture(renderer, copy, halvings == 0 ? sheet : nullptr);
 }
 
 }  // namespace lookwell

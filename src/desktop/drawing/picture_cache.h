@@ -10,7 +10,7 @@ namespace lookwell {
 // The textures of the bitmaps being drawn, each at the sizes that it has been needed in.
 class PictureCache {
  public:
-  explicit PictureCache(SDL_Renderer& renderer) : renderer(renderer) {}
+  PictureCache(SDL_Renderer& renderer, SpriteSheet* sheet) : renderer(renderer), sheet(sheet) {}
 
   // Smooth scaling skips pixels below half size, so a bitmap drawn smaller than that is halved
   // until it is not.
@@ -29,6 +29,7 @@ class PictureCache {
   Texture Upload(const Bitmap& bitmap, int halvings);
 
   SDL_Renderer& renderer;
+  SpriteSheet* sheet;
   std::unordered_map<const Bitmap*, Picture> pictures;
 };
 

@@ -16,7 +16,7 @@ const TextCache::Line& TextCache::Get(const TextLine& line) {
   const std::size_t pixels = rasterized.bitmap.pixels.size();
   for (heldPixels += pixels; heldPixels > kBudgetPixels && !newestFirst.empty();) DropOldest();
   newestFirst.push_front(
-      {key, {Texture(renderer, rasterized.bitmap), rasterized.baseline}, pixels, frame});
+      {key, {Texture(renderer, rasterized.bitmap, sheet), rasterized.baseline}, pixels, frame});
   byKey[key] = newestFirst.begin();
   return newestFirst.front().line;
 }

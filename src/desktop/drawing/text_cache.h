@@ -25,7 +25,8 @@ class TextCache {
     int baseline = 0;
   };
 
-  TextCache(SDL_Renderer& renderer, FontLibrary& fonts) : renderer(renderer), fonts(fonts) {}
+  TextCache(SDL_Renderer& renderer, FontLibrary& fonts, SpriteSheet* sheet)
+      : renderer(renderer), fonts(fonts), sheet(sheet) {}
 
   // Valid until the next call.
   const Line& Get(const TextLine& line);
@@ -47,6 +48,7 @@ class TextCache {
 
   SDL_Renderer& renderer;
   FontLibrary& fonts;
+  SpriteSheet* sheet;
   std::list<Entry> newestFirst;
   std::map<Key, std::list<Entry>::iterator> byKey;
   std::size_t heldPixels = 0;

@@ -4,11 +4,12 @@
 
 namespace lookwell {
 
-Texture::Texture(SDL_Renderer& renderer, const Bitmap& bitmap)
+Texture::Texture(SDL_Renderer& renderer, const Bitmap& bitmap, SpriteSheet* sheet)
     : size(bitmap.width, bitmap.height), isOpaque(bitmap.isOpaque) {
   if (bitmap.pixels.empty()) return;
-  handle.reset(SDL_CreateTexture(&renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
-                                 bitmap.width, bitmap.height));
+  SDL_Texture* made = SDL_CreateTexture(&renderer, SDL_PIXELFORMAT_ARGB8888,
+                                        SDL_TEXTUREACCESS_STATIC, bitmap.width, bitmap.height);
+  if (made) handle.reset(made, SDL_DestroyTexture);
   if (!handle ||
       SDL_UpdateTexture(handle.get(), nullptr, bitmap.pixels.data(), bitmap.width * 4) != 0) {
     Log::Error("Cannot make a {}x{} texture: {}", bitmap.width, bitmap.height, SDL_GetError());
@@ -16,6 +17,7 @@ Texture::Texture(SDL_Renderer& renderer, const Bitmap& bitmap)
     return;
   }
   SDL_SetTextureScaleMode(handle.get(), SDL_ScaleModeLinear);
+  if (sheet) inSheet = sheet->Add(bitmap);
 }
 
 }  // namespace lookwell

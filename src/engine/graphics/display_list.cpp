@@ -7,7 +7,6 @@
 #include "engine/objects/world.h"
 #include "engine/widgets/canvas_group.h"
 #include "engine/widgets/graphic.h"
-#include "engine/widgets/rect_mask.h"
 
 namespace lookwell {
 namespace {
@@ -23,16 +22,28 @@ void Collect(const GameObject& object, DisplayItem item, std::vector<DisplayItem
   item.toScreen = item.toScreen * object.Rect().LocalToParentIn(item.box);
   item.box = object.Rect().LocalBoxIn(item.box);
   item.sortingOrder = object.SortingOrder().value_or(item.sortingOrder);
-  if (const auto* group = object.Get<CanvasGroup>(); group && group->IsEnabled()) {
-    item.alpha *= group->Alpha();
-    item.takesPointers &= group->BlocksRaycasts();
-  }
-  if (const auto* mask = object.Get<RectMask>(); mask && mask->IsEnabled()) {
-    item.clip = item.VisibleBox();
-  }
+  // The first of each counts, as with Get.
+  const Component* group = nullptr;
+  const Component* mask = nullptr;
+  bool hasGraphics = false;
   for (const auto& component : object.Components()) {
-    const auto* graphic = dynamic_cast<const Graphic*>(component.get());
-    if (!graphic || !graphic->IsEnabled()) continue;
+    switch (component->RoleInDrawing()) {
+      case Component::DrawingRole::Graphic: hasGraphics = true; break;
+      case Component::DrawingRole::Group: group = group ? group : component.get(); break;
+      case Component::DrawingRole::Mask: mask = mask ? mask : component.get(); break;
+      case Component::DrawingRole::None: break;
+    }
+  }
+  if (group && group->IsEnabled()) {
+    const auto& canvasGroup = static_cast<const CanvasGroup&>(*group);
+    item.alpha *= canvasGroup.Alpha();
+    item.takesPointers &= canvasGroup.BlocksRaycasts();
+  }
+  if (mask && mask->IsEnabled()) item.clip = item.VisibleBox();
+  for (const auto& component : object.Components()) {
+    if (!hasGraphics || component->RoleInDrawing() != Component::DrawingRole::Graphic) continue;
+    const auto* graphic = static_cast<const Graphic*>(component.get());
+    if (!graphic->IsEnabled()) continue;
     DisplayItem& added = items.emplace_back(item);
     added.graphic = graphic;
     added.takesPointers &= graphic->IsRaycastTarget();

@@ -23,6 +23,11 @@ class Component : public Lifetime {
   // Enabled, on an active object.
   bool IsActive() const;
 
+  // What drawing makes of it. Drawing asks every component on the screen in each frame in which
+  // anything has moved, and one call costs less than a cast to each class that drawing knows.
+  enum class DrawingRole { None, Graphic, Group, Mask };
+  virtual DrawingRole RoleInDrawing() const { return DrawingRole::None; }
+
   // The routine ends when the object is deactivated or destroyed; on an inactive one it never runs.
   RoutineHandle StartRoutine(Routine routine);
   void StopAllRoutines() { routines.Renew(); }

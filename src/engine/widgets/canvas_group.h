@@ -17,6 +17,8 @@ class CanvasGroup : public Component {
   bool IsInteractable() const { return interactable; }
   void SetInteractable(bool value) { interactable = value; }
 
+  DrawingRole RoleInDrawing() const override { return DrawingRole::Group; }
+
  private:
   float alpha = 1;
   bool blocksRaycasts = true;

@@ -19,6 +19,8 @@ class Graphic : public Component {
   bool IsRaycastTarget() const { return raycastTarget; }
   void SetRaycastTarget(bool value) { Object().SetVisibleValue(raycastTarget, value); }
 
+  DrawingRole RoleInDrawing() const override { return DrawingRole::Graphic; }
+
   virtual void Draw(Painter& /*painter*/) const {}
   // It paints over all of its rectangle.
   virtual bool IsOpaque() const { return false; }

@@ -5,6 +5,9 @@
 namespace lookwell {
 
 // What lies below its object is drawn, and takes pointers, only inside the object's rectangle.
-class RectMask : public Component {};
+class RectMask : public Component {
+ public:
+  DrawingRole RoleInDrawing() const override { return DrawingRole::Mask; }
+};
 
 }  // namespace lookwell
