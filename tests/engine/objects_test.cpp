@@ -65,6 +65,48 @@ TEST(Objects, HooksRunInOrderAndSeeWhatTheBuilderSet) {
   EXPECT_THROW(witness->Object(), std::logic_error);
 }
 
+// Says its name at every step.
+class Stepper : public Component {
+ public:
+  Stepper(std::string name, std::vector<std::string>& steps)
+      : name(std::move(name)), steps(steps) {}
+
+ private:
+  void OnStep() override { steps.push_back(name); }
+
+  std::string name;
+  std::vector<std::string>& steps;
+};
+
+TEST(Objects, StepInTheOrderOfTheTreeThroughEveryChangeToIt) {
+  std::vector<std::string> steps;
+  TestApplication app;
+  GameObject* objects[3];
+  for (const char* name : {"a", "b", "c"}) {
+    objects[*name - 'a'] = &GameObject::Create(name);
+    objects[*name - 'a']->Add<Stepper>(name, steps);
+  }
+  GameObject& a = *objects[0];
+  GameObject& b = *objects[1];
+  GameObject& c = *objects[2];
+  const std::pair<std::function<void()>, std::vector<std::string>> changes[] = {
+      {[] {}, {"a", "b", "c"}},
+      {[&] { b.SetSiblingIndex(0); }, {"b", "a", "c"}},
+      {[&] { a.SetActive(false); }, {"b", "c"}},
+      {[&] { c.SetParent(a); }, {"b"}},
+      {[&] { a.SetActive(true); }, {"b", "a", "c"}},
+      {[&] { b.Add<Stepper>("b2", steps); }, {"b", "b2", "a", "c"}},
+      {[&] { a.DestroyNow(); }, {"b", "b2"}},
+      {[&] { b.AddChild("d").Add<Stepper>("d", steps); }, {"b", "b2", "d"}},
+  };
+  for (const auto& [change, expected] : changes) {
+    change();
+    app.RunFrames();
+    EXPECT_EQ(steps, expected);
+    steps.clear();
+  }
+}
+
 TEST(Objects, ADestroyedOneStaysOutOfTheTreeWhenItIsMoved) {
   TestApplication app;
   GameObject& parent = GameObject::Create("parent");

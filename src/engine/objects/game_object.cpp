@@ -24,6 +24,7 @@ GameObject& GameObject::AddChild(std::string childName) {
   child.activeInTree = activeInTree;
   if (!IsAlive()) child.EndLifetime();
   MarkChanged();
+  MarkTreeChanged();
   return child;
 }
 
@@ -55,6 +56,7 @@ void GameObject::SetParent(GameObject& newParent, bool keepWorldPlacement) {
   const Vec2 size = rect.Size();
   newParent.children.push_back(Detach());
   parent = &newParent;
+  MarkTreeChanged();
   if (keepWorldPlacement) {
     const Vec2 parentScale = newParent.rect.WorldScale();
     if (parentScale.x != 0 && parentScale.y != 0) rect.SetScale(scale / parentScale);
@@ -74,6 +76,7 @@ void GameObject::SetSiblingIndex(int index) {
   auto& siblings = parent->children;
   auto self = Detach();
   siblings.insert(siblings.begin() + std::clamp(index, 0, parent->ChildCount()), std::move(self));
+  MarkTreeChanged();
 }
 
 void GameObject::SetActive(bool active) {
@@ -110,16 +113,22 @@ void GameObject::MarkChanged() const {
   if (activeInTree) World::Current().MarkChanged();
 }
 
+void GameObject::MarkTreeChanged() const {
+  if (activeInTree) World::Current().MarkTreeChanged();
+}
+
 void GameObject::Attach(std::unique_ptr<Component> component) {
   component->object = this;
   if (!IsAlive()) component->EndLifetime();
   components.push_back(std::move(component));
   MarkChanged();
+  MarkTreeChanged();
   if (!World::Current().DeferActivation(*this)) components.back()->RunActivationHooks();
 }
 
 std::unique_ptr<GameObject> GameObject::Detach() {
   MarkChanged();
+  MarkTreeChanged();
   const auto place = parent->children.begin() + SiblingIndex();
   auto self = std::move(*place);
   parent->children.erase(place);
@@ -135,7 +144,9 @@ void GameObject::OnTreeChanged() {
 }
 
 void GameObject::UpdateActiveFlags() {
+  const bool wasActive = activeInTree;
   activeInTree = activeSelf && !isDying && parent->activeInTree;
+  if (wasActive != activeInTree) World::Current().MarkTreeChanged();
   for (const auto& child : children) child->UpdateActiveFlags();
 }
 

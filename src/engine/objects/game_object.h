@@ -81,6 +81,8 @@ class GameObject : public Lifetime {
     MarkChanged();
   }
   void MarkChanged() const;
+  // When its place in the tree, its components or whether it is active change.
+  void MarkTreeChanged() const;
 
  private:
   friend class World;

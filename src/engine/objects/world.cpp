@@ -50,14 +50,19 @@ void World::EndBuild() {
   }
 }
 
-std::vector<Component*> World::ComponentsOfActiveObjects() const {
-  std::vector<Component*> list;
-  CollectComponents(root, list);
-  return list;
+const std::vector<Component*>& World::ComponentsOfActiveObjects() const {
+  // Every hook of every frame walks them, and the tree seldom changes.
+  if (std::exchange(listedTreeRevision, treeRevision) != treeRevision) {
+    activeComponents.clear();
+    CollectComponents(root, activeComponents);
+  }
+  return activeComponents;
 }
 
 void World::Broadcast(const std::function<void(Component&)>& hook) const {
-  for (Component* component : ComponentsOfActiveObjects()) {
+  // A copy, since the hooks may change the tree.
+  const std::vector<Component*> components = ComponentsOfActiveObjects();
+  for (Component* component : components) {
     if (component->running && component->started) LogExceptions([&] { hook(*component); });
   }
 }
@@ -65,7 +70,8 @@ void World::Broadcast(const std::function<void(Component&)>& hook) const {
 void World::RunStartHooks() {
   for (bool anyStarted = true; anyStarted;) {
     anyStarted = false;
-    for (Component* component : ComponentsOfActiveObjects()) {
+    const std::vector<Component*> components = ComponentsOfActiveObjects();
+    for (Component* component : components) {
       if (!component->running || component->started) continue;
       component->started = anyStarted = true;
       LogExceptions([&] { component->OnStart(); });

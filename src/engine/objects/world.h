@@ -38,13 +38,16 @@ class World {
   // Goes up with every change to anything that shows.
   unsigned long Revision() const { return revision; }
   void MarkChanged() { ++revision; }
+  // For changes to which objects are active, to their components and to their order.
+  void MarkTreeChanged() { ++treeRevision; }
 
  private:
   friend class Application;
   friend class GameObject;
   friend class Scenes;
 
-  std::vector<Component*> ComponentsOfActiveObjects() const;
+  // Valid until the tree changes.
+  const std::vector<Component*>& ComponentsOfActiveObjects() const;
   // Calls the hook on every active component that has started.
   void Broadcast(const std::function<void(Component&)>& hook) const;
   void RunStartHooks();
@@ -68,6 +71,9 @@ class World {
   std::vector<std::unique_ptr<GameObject>> buried;
   unsigned long revision = 1;
   unsigned long laidOutRevision = 0;
+  unsigned long treeRevision = 1;
+  mutable unsigned long listedTreeRevision = 0;
+  mutable std::vector<Component*> activeComponents;
 };
 
 }  // namespace lookwell
