@@ -40,7 +40,7 @@ class SpriteSheet {
     int height = 0;
     int usedWidth = 0;
   };
-  // Shared with the places, which may outlive the sheet in a draw that waits for its frame.
+  // Shared with the places, so that one let go of after the sheet is gone harms nothing.
   struct Room {
     std::vector<SDL_Rect> letGo;
     std::vector<SDL_Rect> free;
