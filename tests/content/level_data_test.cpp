@@ -1,6 +1,10 @@
 #include "content/level/level_data.h"
 
+#include <fmt/core.h>
 #include <gtest/gtest.h>
+
+#include <atomic>
+#include <nlohmann/json.hpp>
 
 #include "content/bundles/ab_request_manager.h"
 #include "content/bundles/asset_bundle_manager.h"
@@ -57,6 +61,58 @@ TEST(LevelData, WhatCannotBePlayedIsNoLevel) {
        }) {
     EXPECT_FALSE(Parse(asset)) << asset.substr(0, 200);
   }
+}
+
+// A picture's bytes are its side in pixels; every decoding is counted.
+class SideDecoder : public IImageDecoder {
+ public:
+  std::shared_ptr<Bitmap> Decode(std::string_view bytes, int) override {
+    ++decodings;
+    const int side = std::stoi(std::string(bytes));
+    return std::make_shared<Bitmap>(
+        Bitmap{side, side, std::vector<std::uint32_t>(static_cast<std::size_t>(side) * side)});
+  }
+  std::atomic<int> decodings = 0;
+};
+
+// A level of `count` items, each with pictures of its own, whose sides grow from `side` on.
+std::shared_ptr<const LevelData> ParseSides(int count, int side) {
+  std::map<std::string, std::string> entries{{"background", "1"}};
+  auto asset = nlohmann::json{{"type", "LevelData"}, {"background", "background"}};
+  for (int i = 0; i < count; ++i) {
+    const std::string level = fmt::format("level/{}", i), ui = fmt::format("ui/{}", i);
+    entries[level] = std::to_string(side + 2 * i);
+    entries[ui] = std::to_string(side + 2 * i + 1);
+    asset["items"].push_back({{"id", std::to_string(i)}, {"spriteLevel", level}, {"spriteUi", ui}});
+  }
+  entries["Bundle.asset"] = asset.dump();
+  return LevelData::ParseFrom(BundleFile::FromBytes(ZipBytes(entries)).get());
+}
+
+TEST(LevelDataThreads, DecodesThePicturesSideBySideEachForItsItem) {
+  TestDevice device;
+  const auto decoder = std::make_shared<SideDecoder>();
+  Host::Current().images = decoder;
+  const auto level = ParseSides(40, 10);
+  ASSERT_TRUE(level);
+  EXPECT_EQ(level->Background().Size(), Vec2(1));
+  for (int i = 0; i < 40; ++i) {
+    EXPECT_EQ(level->Items()[i].Id(), std::to_string(i));
+    EXPECT_EQ(level->Items()[i].LevelSprite().Size(), Vec2(10 + 2 * i));
+    EXPECT_EQ(level->Items()[i].UiSprite().Size(), Vec2(11 + 2 * i));
+  }
+  EXPECT_EQ(decoder->decodings, 81);
+}
+
+TEST(LevelDataThreads, StopsDecodingOnceThePicturesExceedWhatALevelMayHold) {
+  TestDevice device;
+  const auto decoder = std::make_shared<SideDecoder>();
+  Host::Current().images = decoder;
+  // A level may hold eight pictures of 2048 x 2048, the background's share and the items'
+  // together, and these are a little larger.
+  EXPECT_FALSE(ParseSides(12, 2048));
+  EXPECT_LT(decoder->decodings, 16);
+  EXPECT_TRUE(ParseSides(3, 2048));
 }
 
 TEST(BuiltInLevels, AreFoundByNumberAndDecodedOnlyWhileHeld) {

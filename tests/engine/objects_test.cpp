@@ -267,6 +267,41 @@ TEST(Resources, KeepSmallPicturesForTheRunAndLargeOnesWhileTheyAreHeld) {
   }
 }
 
+TEST(Resources, AnImageTakesItsPictureOnlyOnceItIsShownOrAskedForIt) {
+  const auto decoder = std::make_shared<SizedImageDecoder>(256);
+  Application application(
+      Host{LOOKWELL_RESOURCES_DIR, std::make_shared<HalfEmFont>(), decoder, nullptr},
+      Screen::kReferenceCanvas);
+  Image* shown = nullptr;
+  Image* hidden = nullptr;
+  Image* asked = nullptr;
+  World::Current().Build([&] {
+    GameObject& popup = GameObject::Create("popup");
+    shown = &GameObject::Create("shown").Add<Image>();
+    hidden = &popup.AddChild("hidden").Add<Image>();
+    asked = &popup.AddChild("asked").Add<Image>();
+    for (Image* image : {shown, hidden, asked}) image->SetSpriteWhenShown("icons/star");
+    popup.SetActive(false);
+  });
+  EXPECT_EQ(decoder->decodings, 1);
+  EXPECT_EQ(shown->GetSprite().Size(), Vec2(256));
+
+  EXPECT_EQ(asked->GetSprite(), shown->GetSprite());
+  hidden->Object().Parent()->SetActive(true);
+  EXPECT_EQ(hidden->GetSprite(), asked->GetSprite());
+  EXPECT_EQ(decoder->decodings, 1);
+
+  // Once shown, it takes the picture at once; and a sprite that is set wins over a name.
+  hidden->SetSpriteWhenShown("icons/bulb");
+  EXPECT_EQ(decoder->decodings, 2);
+  asked->Object().SetActive(false);
+  asked->SetSpriteWhenShown("icons/bulb");
+  asked->SetSprite({});
+  asked->Object().SetActive(true);
+  EXPECT_FALSE(asked->GetSprite());
+  EXPECT_EQ(decoder->decodings, 2);
+}
+
 TEST(Rectangles, FollowTheirAnchorsOnAnyScreenAndKeepTheirPlaceWhenMoved) {
   TestApplication app;
   app->SetScreenSize({768, 1024});

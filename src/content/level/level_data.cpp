@@ -1,8 +1,12 @@
 #include "content/level/level_data.h"
 
+#include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <thread>
+#include <vector>
 
 #include "engine/graphics/bitmap.h"
 #include "engine/host/host.h"
@@ -35,6 +39,52 @@ Vec2 ReadVector(const Json& record, const char* name) {
   return {numbers[0].get<float>(), numbers[1].get<float>()};
 }
 
+// Decodes a level's pictures side by side, since the level opens only once they all are: at most
+// kDecoders at a time, the calling thread among them. Once the pictures exceed kMaxLevelPixels no
+// more are started, which bounds what a hostile bundle can make us hold. A picture that cannot be
+// decoded, or one beyond the budget, is null.
+class PictureDecoding {
+ public:
+  static constexpr unsigned kDecoders = 4;
+
+  PictureDecoding(IImageDecoder& decoder, const std::vector<std::string>& files)
+      : decoder(decoder), files(files), pictures(files.size()) {}
+
+  std::vector<std::shared_ptr<const Bitmap>> Run() && {
+    const unsigned helpers = std::min({kDecoders, std::max(1u, std::thread::hardware_concurrency()),
+                                       static_cast<unsigned>(files.size())}) -
+                             1;
+    {
+      std::vector<std::jthread> threads;
+      for (unsigned i = 0; i < helpers; ++i) threads.emplace_back([this] { DecodeNext(); });
+      DecodeNext();
+    }
+    if (isOverBudget) pictures.assign(pictures.size(), nullptr);
+    return std::move(pictures);
+  }
+
+ private:
+  void DecodeNext() {
+    for (std::size_t index = next++; index < files.size() && !isOverBudget; index = next++) {
+      std::shared_ptr<const Bitmap> picture;
+      try {
+        picture = decoder.Decode(files[index], kMaxSidePixels);
+      } catch (const std::exception&) {
+        // Too large for memory: no level, as with any other picture that does not decode.
+      }
+      if (picture && (pixelCount += picture->pixels.size()) > kMaxLevelPixels) isOverBudget = true;
+      pictures[index] = std::move(picture);
+    }
+  }
+
+  IImageDecoder& decoder;
+  const std::vector<std::string>& files;
+  std::vector<std::shared_ptr<const Bitmap>> pictures;
+  std::atomic<std::size_t> next = 0;
+  std::atomic<std::size_t> pixelCount = 0;
+  std::atomic<bool> isOverBudget = false;
+};
+
 // Throws std::runtime_error at the first thing that is wrong.
 class LevelReader {
  public:
@@ -49,43 +99,45 @@ class LevelReader {
 
     LevelData level{.items = {}};
     ReadMember(asset, "name", level.name);
-    if (FindMember(asset, "background")) level.background = ReadSprite(asset, "background");
-    for (const auto& item : items) level.items.push_back(ReadItem(item));
+    const bool hasBackground = FindMember(asset, "background") != nullptr;
+    // The background first: it is the largest, and the others decode beside it.
+    const std::size_t background = hasBackground ? EntryOf(asset, "background") : 0;
+    std::vector<std::pair<std::size_t, std::size_t>> itemPictures;
+    for (const auto& record : items) {
+      HiddenItem& item = level.items.emplace_back(HiddenItem{
+          .coords = ReadVector(record, "coords"), .offset = ReadVector(record, "offset")});
+      ReadMember(record, "id", item.id);
+      itemPictures.emplace_back(EntryOf(record, "spriteLevel"), EntryOf(record, "spriteUi"));
+    }
+
+    const auto pictures = PictureDecoding(*Host::Current().images, files).Run();
+    Require(std::ranges::none_of(pictures, [](const auto& picture) { return !picture; }));
+    if (hasBackground) level.background.bitmap = pictures[background];
+    for (std::size_t i = 0; i < level.items.size(); ++i) {
+      level.items[i].spriteLevel.bitmap = pictures[itemPictures[i].first];
+      level.items[i].spriteUi.bitmap = pictures[itemPictures[i].second];
+    }
     return level;
   }
 
  private:
-  HiddenItem ReadItem(const Json& record) {
-    HiddenItem item{.spriteLevel = ReadSprite(record, "spriteLevel"),
-                    .spriteUi = ReadSprite(record, "spriteUi"),
-                    .coords = ReadVector(record, "coords"),
-                    .offset = ReadVector(record, "offset")};
-    ReadMember(record, "id", item.id);
-    return item;
-  }
-
-  Sprite ReadSprite(const Json& record, const char* member) {
+  // The index of the entry's bytes among the files. A picture that several items show is read and
+  // decoded once.
+  std::size_t EntryOf(const Json& record, const char* member) {
     std::string entry;
     ReadMember(record, member, entry);
-    Sprite& sprite = sprites[entry];
-    if (!sprite) sprite.bitmap = Decode(entry);
-    return sprite;
-  }
-
-  std::shared_ptr<const Bitmap> Decode(const std::string& entry) {
-    const auto file = bundle.Read(entry);
-    Require(file.has_value());
-    auto bitmap = Host::Current().images->Decode(*file, kMaxSidePixels);
-    Require(bitmap != nullptr);
-    pixelCount += bitmap->pixels.size();
-    Require(pixelCount <= kMaxLevelPixels);
-    return bitmap;
+    const auto [found, isNew] = entries.try_emplace(entry, files.size());
+    if (isNew) {
+      auto file = bundle.Read(entry);
+      Require(file.has_value());
+      files.push_back(std::move(*file));
+    }
+    return found->second;
   }
 
   BundleFile& bundle;
-  // By entry name: a picture that several items show is decoded once.
-  std::map<std::string, Sprite> sprites;
-  std::size_t pixelCount = 0;
+  std::map<std::string, std::size_t> entries;
+  std::vector<std::string> files;
 };
 
 }  // namespace

@@ -50,6 +50,9 @@ class Component : public Lifetime {
   // Only if it was created. Everything that is destroyed along with it can still be reached.
   virtual void OnDestroy() {}
 
+  // Between OnEnable and OnDisable.
+  bool IsRunning() const { return running; }
+
  private:
   friend class Application;
   friend class GameObject;

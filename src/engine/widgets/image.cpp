@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/graphics/painter.h"
 #include "engine/graphics/shapes.h"
+#include "engine/resources.h"
 
 namespace lookwell {
 namespace {
@@ -14,8 +16,29 @@ constexpr float kSectorSteps = 120;
 
 }  // namespace
 
+const Sprite& Image::GetSprite() const {
+  TakeSpriteWhenShown();
+  return sprite;
+}
+
 void Image::SetSprite(const Sprite& value) {
+  spriteWhenShown.clear();
   Object().SetVisibleValue(sprite, value);
+  UpdateSector();
+}
+
+void Image::SetSpriteWhenShown(std::string resourceName) {
+  if (IsRunning()) return SetSprite(Resources::LoadSprite(resourceName));
+  spriteWhenShown = std::move(resourceName);
+  sprite = {};
+  UpdateSector();
+}
+
+void Image::OnEnable() { TakeSpriteWhenShown(); }
+
+void Image::TakeSpriteWhenShown() const {
+  if (spriteWhenShown.empty()) return;
+  sprite = Resources::LoadSprite(std::exchange(spriteWhenShown, {}));
   UpdateSector();
 }
 
@@ -30,7 +53,7 @@ void Image::SetFillMethod(FillMethod method) {
   UpdateSector();
 }
 
-void Image::UpdateSector() {
+void Image::UpdateSector() const {
   const float amount = std::ceil(fillAmount * kSectorSteps) / kSectorSteps;
   sector = fillMethod == FillMethod::Radial ? SectorOf(sprite, amount) : Sprite();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/graphics/sprite.h"
 #include "engine/widgets/graphic.h"
 
@@ -12,8 +14,11 @@ class Image : public Graphic {
   // From the left, from the bottom, or clockwise from twelve o'clock.
   enum class FillMethod { Horizontal, Vertical, Radial };
 
-  const Sprite& GetSprite() const { return sprite; }
+  const Sprite& GetSprite() const;
   void SetSprite(const Sprite& value);
+  // Takes the picture of that name from the resources once the image is first shown or asked for
+  // its sprite, so that building a screen decodes nothing that its hidden popups show.
+  void SetSpriteWhenShown(std::string resourceName);
   void SetNativeSize() { Rect().SetSize(sprite.Size()); }
   // Shows the sprite undistorted, in the middle of the rectangle.
   void SetPreserveAspect(bool value) { Object().SetVisibleValue(preserveAspect, value); }
@@ -28,15 +33,21 @@ class Image : public Graphic {
   bool IsOpaque() const override;
   bool StaysInItsRectangle() const override { return true; }
 
- private:
-  void UpdateSector();
+ protected:
+  void OnEnable() override;
 
-  Sprite sprite;
+ private:
+  void TakeSpriteWhenShown() const;
+  void UpdateSector() const;
+
+  // Filled in from spriteWhenShown, which was its sprite from the start.
+  mutable Sprite sprite;
+  mutable std::string spriteWhenShown;
   bool preserveAspect = false;
   float cornerRadius = 0;
   FillMethod fillMethod = FillMethod::Horizontal;
   float fillAmount = 1;
-  Sprite sector;
+  mutable Sprite sector;
 };
 
 }  // namespace lookwell

@@ -41,7 +41,7 @@ Sprite IconSprite(std::string_view icon) {
 Image& Icon(GameObject& parent, std::string name, std::string_view icon, const Spot& spot,
             Color tint) {
   Image& image = Shape(parent, std::move(name), tint, 0, spot);
-  image.SetSprite(IconSprite(icon));
+  image.SetSpriteWhenShown("icons/" + std::string(icon));
   image.SetPreserveAspect(true);
   return image;
 }
