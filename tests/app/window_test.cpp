@@ -54,12 +54,11 @@ class Window : public testing::Test {
     return ChildProcess(command).Wait() == 0;
   }
 
-  void Start() {
+  void Start(Vec2 screen = Vec2(270, 480)) {
     // The OpenGL driver is not ours to keep clean under the sanitizers.
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    game.emplace(
-        RunOptions{.dataFolder = data.Path(), .locale = "de_DE", .screen = Vec2(270, 480)});
+    game.emplace(RunOptions{.dataFolder = data.Path(), .locale = "de_DE", .screen = screen});
   }
   bool PlayUntil(const std::function<bool()>& condition) {
     return Eventually([&] {
@@ -98,6 +97,17 @@ TEST_F(Window, AClickOpensTheSettingsAndEscapeClosesThem) {
   DrawnInOneSecond();
   ASSERT_EQ(ChildProcess({"xdotool", "key", "Escape"}).Wait(), 0);
   EXPECT_TRUE(PlayUntil([&] { return !settingsButton().empty(); }));
+}
+
+TEST_F(Window, AnAskedSizeThatTheDisplayCannotHoldIsScaledDownInItsShape) {
+  // The display is 1024 pixels high; nine tenths of it are left for the window.
+  Start(Vec2(720, 1600));
+  const Vec2 size = game->Window()->ScreenSize();
+  EXPECT_EQ(size.y, 922);
+  EXPECT_NEAR(size.x / size.y, 720.f / 1600, 0.002);
+  game.reset();
+  Start(Vec2(600, 900));
+  EXPECT_EQ(game->Window()->ScreenSize(), Vec2(600, 900));
 }
 
 TEST_F(Window, NothingIsDrawnWhileNothingChangesOrWhileMinimised) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <glm/common.hpp>
+#include <glm/vector_relational.hpp>
 
 #include "desktop/sdl/sdl_surface.h"
 #include "engine/application.h"
@@ -10,15 +11,20 @@
 namespace lookwell {
 namespace {
 
-// Leaves room for the title bar.
+// Of the display's usable part, leaving room for the title bar.
 constexpr float kShareOfDisplay = 0.9f;
 constexpr Vec2 kSmallestPoints{180, 320};
 
-Vec2 SizeThatFitsDisplay() {
+// Without an asked size, as much of the display as the game's shape allows. An asked size that the
+// display cannot hold is scaled down to the same share of it, in its own shape.
+Vec2 SizeOnDisplay(std::optional<Vec2> asked) {
   SDL_Rect usable{0, 0, 1280, 720};
   SDL_GetDisplayUsableBounds(0, &usable);
-  const Vec2 room = Vec2(usable.w, usable.h) * kShareOfDisplay / Screen::kReferenceCanvas;
-  return glm::round(Screen::kReferenceCanvas * std::min(room.x, room.y));
+  const Vec2 display(usable.w, usable.h);
+  if (asked && glm::all(glm::lessThanEqual(*asked, display))) return *asked;
+  const Vec2 shape = asked.value_or(Screen::kReferenceCanvas);
+  const Vec2 room = display * kShareOfDisplay / shape;
+  return glm::max(glm::round(shape * std::min(room.x, room.y)), Vec2(1));
 }
 
 SDL_Window* OpenWindow(Vec2 size) {
@@ -33,7 +39,7 @@ SDL_Window* OpenWindow(Vec2 size) {
 
 GameWindow::GameWindow(Role role, std::optional<Vec2> size, FontLibrary& fonts)
     : role(role),
-      window(OpenWindow(size ? *size : SizeThatFitsDisplay())),
+      window(OpenWindow(SizeOnDisplay(size))),
       renderer(SDL_CreateRenderer(window.get(), -1,
                                   role == Role::Played ? SDL_RENDERER_PRESENTVSYNC : 0),
                fonts) {

@@ -20,7 +20,8 @@ class GameWindow {
     Watched,
   };
 
-  // Without a size it fits the display. Throws std::runtime_error when it cannot open.
+  // Without a size, or with one too large for it, it fits the display. Throws std::runtime_error
+  // when it cannot open.
   GameWindow(Role role, std::optional<Vec2> size, FontLibrary& fonts);
 
   void SetIcon(Bitmap icon);
