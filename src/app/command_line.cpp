@@ -82,7 +82,11 @@ void AddOptions(CLI::App& parser, RunOptions& options) {
   add("--screen", "WxH",
       fmt::format("the size, {} to {} pixels a side", kSmallestSidePixels, kLargestSidePixels),
       options.screen, ParseScreen);
-  if (!options.isScripted) return;
+  if (!options.isScripted) {
+    parser.add_flag("--verbose", options.isVerbose,
+                    "print the whole log here, not only warnings and errors");
+    return;
+  }
   add("--now", "YYYY-MM-DDThh:mm:ss",
       fmt::format("the local time at start, from {} to {}", kEarliestYear, kLatestYear),
       options.now, ParseLocalTime);

@@ -64,6 +64,7 @@ GameRun::GameRun(const RunOptions& options) {
   AppSettings settings =
       AppSettings::Load(host.resourceFolder / "settings.json", options.settingsFile);
   dataFolder.emplace(options.dataFolder.empty() ? DataFolder::DefaultPath() : options.dataFolder);
+  if (!options.isScripted) logFile.emplace(dataFolder->Path(), options.isVerbose);
   const Device device = DescribeDevice(options, *dataFolder);
   host.fonts = fonts = std::make_shared<FontLibrary>(device.locale);
   host.lineBreaks = std::make_shared<UnicodeLineBreaker>(device.locale);

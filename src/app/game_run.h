@@ -4,6 +4,7 @@
 
 #include "app/run_options.h"
 #include "desktop/device/data_folder.h"
+#include "desktop/device/log_file.h"
 #include "engine/application.h"
 
 namespace lookwell {
@@ -35,6 +36,8 @@ class GameRun {
 
   // The application is last, so that the game has saved before the folder is let go.
   std::optional<DataFolder> dataFolder;
+  // A player's run only.
+  std::optional<LogFile> logFile;
   std::shared_ptr<FontLibrary> fonts;
   std::unique_ptr<GameWindow> window;
   // Let go before the window, since its opening may still be using SDL.

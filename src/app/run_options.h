@@ -21,6 +21,9 @@ struct RunOptions {
   std::string locale;
   std::optional<Vec2> screen;
   bool isDevelopmentBuild = false;
+  // A player's run keeps its log in the data folder and shows only warnings and worse, unless this
+  // asks for every line.
+  bool isVerbose = false;
 
   // A script plays instead of a player: on a virtual clock, with no sound and no opened links.
   // The options below are for such runs.

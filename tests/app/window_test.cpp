@@ -1,5 +1,6 @@
 #include <SDL.h>
 #include <fmt/core.h>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <glm/ext/vector_int2.hpp>
@@ -7,6 +8,7 @@
 
 #include "app/driver/screen_contents.h"
 #include "app/game_run.h"
+#include "desktop/device/log_file.h"
 #include "desktop/drawing/font_library.h"
 #include "desktop/drawing/sdl_renderer.h"
 #include "desktop/window/game_window.h"
@@ -20,6 +22,10 @@ namespace lookwell {
 namespace {
 
 using namespace std::chrono_literals;
+using testing::AllOf;
+using testing::HasSubstr;
+using testing::Not;
+using testing::StartsWith;
 
 constexpr double kFrameSeconds = 1.0 / 60;
 
@@ -180,6 +186,34 @@ TEST_F(Window, TheProgramRunsWithoutSoundAndQuitsCleanlyWhenTerminated) {
                         "--data-dir", data.Path()});
   ASSERT_TRUE(Eventually([] { return Xdotool({}); })) << program.Errors();
   EXPECT_EQ(program.Terminate(), 0) << program.Errors();
+}
+
+TEST_F(Window, TheTerminalShowsWarningsAndWhereTheWholeLogIsKeptForTheLastRuns) {
+  const auto run = [&](std::vector<std::string> options) {
+    Files::Write(data / "GameSave.json", "not a save");
+    std::vector<std::string> command{"env", "ASAN_OPTIONS=detect_leaks=0",
+                                     ChildProcess::Program("lookwell"), "--data-dir", data.Path()};
+    command.insert(command.end(), options.begin(), options.end());
+    ChildProcess program(command);
+    EXPECT_TRUE(Eventually([] { return Xdotool({}); })) << program.Errors();
+    EXPECT_EQ(program.Terminate(), 0) << program.Errors();
+    return program.Errors();
+  };
+  const auto log = data / "logs/lookwell.log";
+  for (int runs = 1; runs <= LogFile::kRunsKept + 1; ++runs) {
+    const std::string terminal = run({});
+    EXPECT_THAT(terminal, StartsWith(fmt::format("The whole log is in {}\n", log.string())));
+    EXPECT_THAT(terminal, HasSubstr("\nwarning: [Storage] The unreadable file is kept as"));
+    EXPECT_THAT(terminal, Not(HasSubstr("info: ")));
+    EXPECT_THAT(Files::Read(log), AllOf(HasSubstr("\ninfo: "), HasSubstr("\nwarning: [Storage]")));
+  }
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(data / "logs"), {}),
+            LogFile::kRunsKept);
+  EXPECT_TRUE(std::filesystem::exists(data / "logs/lookwell.4.log"));
+
+  const std::string everything = run({"--verbose"});
+  EXPECT_THAT(everything, AllOf(HasSubstr("info: "), Not(HasSubstr("The whole log is in"))));
+  EXPECT_THAT(Files::Read(log), HasSubstr("info: "));
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <cstddef>
+#include <cstdio>
 #include <exception>
 #include <string>
 #include <string_view>
@@ -12,7 +14,8 @@ namespace lookwell {
 
 enum class LogLevel { Info, Warning, Error, Exception };
 
-// The engine's log, written to standard error. Any thread may use it.
+// The engine's log, written to standard error, and to a file once one is given. Any thread may use
+// it.
 class Log {
  public:
   template <class... Args>
@@ -33,6 +36,11 @@ class Log {
   // While off, only exceptions are printed: each is a bug that someone has to see.
   static void SetEnabled(bool enabled);
   static bool IsEnabled();
+
+  // Copies every printed line to the file, up to `maxBytes`, and keeps the lines below `shownFrom`
+  // off standard error, until it is called again. The file stays the caller's, who must not close
+  // it before.
+  static void SetFile(std::FILE* file, std::size_t maxBytes, LogLevel shownFrom);
 
   // Raised for every line, printed or not, on the thread that wrote it.
   static Event<LogLevel, std::string_view>& Written();
