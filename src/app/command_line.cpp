@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <CLI/CLI.hpp>
+#include <chrono>
 #include <csignal>
 #include <regex>
 
@@ -18,7 +19,12 @@ constexpr int kLargestSidePixels = 8192;
 constexpr int kEarliestYear = 1678;
 constexpr int kLatestYear = 2261;
 
-// Parsers throw std::logic_error for a value that they do not take.
+// Parsers throw std::logic_error for a value that they do not take, and this one for a value of
+// the right form that names nothing, with the reason.
+struct NoSuchValue : std::invalid_argument {
+  using std::invalid_argument::invalid_argument;
+};
+
 std::smatch Match(const std::string& value, const char* pattern) {
   std::smatch match;
   if (!std::regex_match(value, match, std::regex(pattern))) throw std::invalid_argument(value);
@@ -45,6 +51,11 @@ DateTime ParseLocalTime(const std::string& value) {
   const std::smatch match = Match(value, R"((\d{4})-(\d\d)-(\d\d)T(\d\d):(\d\d):(\d\d))");
   const auto field = [&](int index) { return std::stoi(match[index]); };
   if (field(1) < kEarliestYear || field(1) > kLatestYear) throw std::out_of_range(value);
+  using namespace std::chrono;
+  if (!year_month_day(year(field(1)), month(field(2)), day(field(3))).ok())
+    throw NoSuchValue("there is no such date");
+  if (field(4) > 23 || field(5) > 59 || field(6) > 59)
+    throw NoSuchValue("there is no such time of day");
   return DateTime(field(1), field(2), field(3), field(4), field(5), field(6), DateTimeKind::Local);
 }
 
@@ -65,6 +76,9 @@ void AddOptions(CLI::App& parser, RunOptions& options) {
     const auto store = [=, &field](const std::string& value) {
       try {
         field = parse(value);
+      } catch (const NoSuchValue& error) {
+        throw CLI::ValidationError(
+            fmt::format("{} cannot be \"{}\": {}", name, value, error.what()));
       } catch (const std::logic_error&) {
         throw CLI::ValidationError(
             fmt::format("{} cannot be \"{}\"; it takes {}: {}", name, value, form, meaning));

@@ -73,6 +73,8 @@ GameRun::GameRun(const RunOptions& options) {
   if (!options.isScripted) {
     window = std::make_unique<GameWindow>(GameWindow::Role::Played, options.screen, *fonts);
     screen = window->ScreenSize();
+    // Only now, since a game that cannot start has only its reason to say.
+    logFile->Announce();
     host.audio = audio = std::make_shared<LateAudioOutput>(
         []() -> std::shared_ptr<IAudioOutput> { return SdlAudioOutput::Open(); });
   } else if (options.showsWindow) {

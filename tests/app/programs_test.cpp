@@ -25,8 +25,9 @@ TEST(Programs, BadInputGetsOneLineAndAFailingStatus) {
       {"lookwell", {"--device", "toaster"}, "android|ios|editor"},
       {"lookwell", {"--screen", "0x99999999999"}, "WxH"},
       {"lookwell", {"--locale", "Klingon"}, "ll_CC"},
-      {"lookwell-drive", {"--now", "2026-02-30T10:00:00"}, "--now"},
-      {"lookwell-drive", {"--now", "2262-04-12T00:00:00"}, "--now"},
+      {"lookwell-drive", {"--now", "2026-02-30T10:00:00"}, "there is no such date"},
+      {"lookwell-drive", {"--now", "2026-02-28T24:00:00"}, "there is no such time of day"},
+      {"lookwell-drive", {"--now", "2262-04-12T00:00:00"}, "from 1678 to 2261"},
       {"lookwell-drive", {"--now", "9999-12-31T23:59:59"}, "--now"},
       {"lookwell-drive", {"--now", "0001-01-01T00:00:00"}, "--now"},
       {"lookwell-drive", {"--free-mb", "-1"}, "--free-mb"},
@@ -69,6 +70,8 @@ TEST(Programs, TheDriverAnswersEveryLineAndWritesNothingElse) {
       {"tap 1 2x", false},
       {"touch 0 hover 1 1", false},
       {"shot /no/such/folder/shot.png", false},
+      {"shot /dev/full", false},
+      {"tap 1 2" + std::string(1 << 20, ' '), false},
       {"links", true},
   };
   std::string input;
@@ -85,6 +88,7 @@ TEST(Programs, TheDriverAnswersEveryLineAndWritesNothingElse) {
     const auto answer = nlohmann::ordered_json::parse(line);
     EXPECT_EQ(answer["ok"], ok) << command;
     EXPECT_EQ(answer.contains("error"), !ok) << command;
+    EXPECT_LT(line.size(), 200u) << command.substr(0, 20);
   }
   EXPECT_FALSE(std::getline(answers, line)) << line;
   EXPECT_TRUE(Files::Read(shot).starts_with("\x89PNG"));

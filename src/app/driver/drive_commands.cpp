@@ -26,6 +26,8 @@ constexpr double kLongestWaitSeconds = 1e6;
 constexpr float kFarthestPixels = 1e6;
 constexpr int kHighestFingerId = 1'000'000;
 constexpr float kMostNotches = 100;
+// Far beyond any command, and small enough to hold.
+constexpr std::size_t kLongestLineBytes = 1 << 20;
 
 // The words of one line. A command reads all of its own and calls End before it acts, so a
 // mistaken line changes nothing.
@@ -83,7 +85,7 @@ class CommandReader {
   using RealClock = std::chrono::steady_clock;
 
   void ReadAll(std::istream& input) {
-    for (std::string line; std::getline(input, line);) {
+    for (std::optional<std::string> line; ReadLine(*input.rdbuf(), line);) {
       const std::scoped_lock lock(mutex);
       lines.push_back(std::move(line));
       arrived.notify_all();
@@ -94,8 +96,8 @@ class CommandReader {
     arrived.notify_all();
   }
 
-  // False at the end of the input.
-  bool Next(std::string& line) {
+  // False at the end of the input. A line too long for a command is nothing.
+  bool Next(std::optional<std::string>& line) {
     std::unique_lock lock(mutex);
     arrived.wait(lock, [this] { return isAtEnd || !lines.empty(); });
     if (lines.empty()) return false;
@@ -117,9 +119,20 @@ class CommandReader {
   }
 
  private:
+  // False at the end of the input. Of a line longer than kLongestLineBytes, only its end is read.
+  static bool ReadLine(std::streambuf& input, std::optional<std::string>& line) {
+    line.emplace();
+    for (int c = input.sbumpc(), read = 0;; c = input.sbumpc(), ++read) {
+      if (c == std::char_traits<char>::eof()) return read > 0;
+      if (c == '\n') return true;
+      if (line && line->size() == kLongestLineBytes) line.reset();
+      if (line) line->push_back(static_cast<char>(c));
+    }
+  }
+
   mutable std::mutex mutex;
   std::condition_variable arrived;
-  std::deque<std::string> lines;
+  std::deque<std::optional<std::string>> lines;
   bool isAtEnd = false;
   std::optional<RealClock::time_point> endedAt;
 };
@@ -227,9 +240,13 @@ void AnswerCommands(Driver& driver, std::istream& commands, std::ostream& answer
   std::thread([reader, &commands] { reader->ReadAll(commands); }).detach();
   driver.isInterrupted = [reader] { return reader->HasEndedFor(kEndOfInputGrace); };
 
-  std::string line;
+  std::optional<std::string> line;
   while (answers && !driver.HasQuit() && reader->Next(line)) {
-    Json answer = Answer(driver, line);
+    Json answer =
+        line
+            ? Answer(driver, *line)
+            : Json{{"ok", false},
+                   {"error", fmt::format("A command is at most {} bytes long", kLongestLineBytes)}};
     if (driver.WasCutShort()) {
       answer = {{"ok", false}, {"error", "The input ended while the command was under way"}};
     }

@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <utility>
 
 #include "engine/core/log.h"
 
@@ -47,7 +48,12 @@ LogFile::LogFile(const std::filesystem::path& dataFolder, bool showsEverything) 
   std::setvbuf(file, nullptr, _IOLBF, BUFSIZ);
   path = candidate;
   Log::SetFile(file, kMaxBytes, showsEverything ? LogLevel::Info : LogLevel::Warning);
-  if (!showsEverything) fmt::print(stderr, "The whole log is in {}\n", path.string());
+  isAnnounced = showsEverything;
+}
+
+void LogFile::Announce() {
+  if (!file || std::exchange(isAnnounced, true)) return;
+  fmt::print(stderr, "The whole log is in {}\n", path.string());
 }
 
 LogFile::~LogFile() {

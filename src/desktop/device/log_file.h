@@ -18,12 +18,16 @@ class LogFile {
   LogFile(const LogFile&) = delete;
   LogFile& operator=(const LogFile&) = delete;
 
+  // Says once in the terminal where the file is, unless the terminal shows everything anyway.
+  void Announce();
+
   // Empty when there is no file.
   const std::filesystem::path& Path() const { return path; }
 
  private:
   std::filesystem::path path;
   std::FILE* file = nullptr;
+  bool isAnnounced = false;
 };
 
 }  // namespace lookwell
