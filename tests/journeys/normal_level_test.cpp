@@ -195,6 +195,25 @@ TEST_F(NormalLevel, AfterTheLastLevelNextOffersOtherGames) {
   WaitForTarget("homeButton");
 }
 
+TEST_F(NormalLevel, PastTheLastLevelOfTheCachedListOfflinePlayOffersOtherGames) {
+  StartAtLevel(2);
+  WaitUntil("the catalogue", [] {
+    return ConfigManager::LevelOrderConfig().State == BaseConfig::ConfigState::FromRemote;
+  });
+  const int lastLevel = ConfigManager::NormalLevelsCount();
+  Quit();
+
+  options.beforeBoot = [] {
+    for (const auto service : {services::Service::ObjectStore, services::Service::RemoteConfig})
+      Platform::Get<services::LocalServices>().SetFault(service, services::Fault::Down);
+  };
+  StartAtLevel(lastLevel + 1);
+  EXPECT_EQ(ConfigManager::NormalLevelsCount(), lastLevel);
+  Tap("ButtonPlay");
+  WaitForText("You have completed every level!");
+  EXPECT_FALSE(Shows("The level could not be loaded"));
+}
+
 }  // namespace
 
 }  // namespace lookwell

@@ -17,8 +17,9 @@ namespace {
 
 using NumbersFromOutside = LevelJourney;
 
-// The numeric remote values. The level's time and the offer's delay go on their own: at their
-// smallest the level is lost before anything is tried, and at their largest the offer never comes.
+// The numeric remote values. The level's time goes on its own, as a time that was cut short would
+// end the level before anything is tried, and so does the offer's delay, at whose largest the offer
+// never comes.
 const std::vector<std::vector<const char*>> kRemoteNumbers = {
     {"rate_and_review_index", "inter_start_index", "inter_show_interval",
      "daily_challenge_popup_index", "show_inter_after_daily_interval",
@@ -55,21 +56,16 @@ TEST_F(NumbersFromOutside, AnyNumberLeavesTheFirstLevelPlayableAndNoCounterBelow
       WaitForPlay();
 
       const std::string_view first = keys.front();
-      // A level time of 2^32 + 1 is cut to one second, which is up before a hint can be taken.
-      if (first != "level_time" || saved != 1) {
-        const bool isPaid = HintBonusController::HintAmount() == 0;
-        Tap("buttonHint");
-        if (isPaid) WatchVideo();
-        Tap("HintItemButton");
-        FindItems(1);
-        EXPECT_TRUE(Shows("2/15"));
-        EXPECT_GE(DataController::Data().FoundedHiddenItems(), 1);
-        if (first != "promo_hint_time" || value != INT_MAX) {
-          Tap("premiumHint");
-          WatchVideo();
-        }
-      } else {
-        WaitForTarget("getSecondsButton");
+      const bool isPaid = HintBonusController::HintAmount() == 0;
+      Tap("buttonHint");
+      if (isPaid) WatchVideo();
+      Tap("HintItemButton");
+      FindItems(1);
+      EXPECT_TRUE(Shows("2/15"));
+      EXPECT_GE(DataController::Data().FoundedHiddenItems(), 1);
+      if (first != "promo_hint_time" || value != INT_MAX) {
+        Tap("premiumHint");
+        WatchVideo();
       }
       EXPECT_GE(HintBonusController::HintAmount(), 0);
       Quit();
@@ -78,6 +74,45 @@ TEST_F(NumbersFromOutside, AnyNumberLeavesTheFirstLevelPlayableAndNoCounterBelow
       EXPECT_GE(file["BonusHintCount"].get<int>(), 0);
       EXPECT_GE(file["FoundedHiddenItems"].get<int>(), 0);
     }
+  }
+}
+
+// Below zero, these numbers say "never" or "from the start".
+TEST_F(NumbersFromOutside, ANegativeValueMeansWhatTheRulesMakeOfIt) {
+  struct Case {
+    const char* values;
+    int level;
+    bool hasInterstitialAtPlay;
+    // What the win of that level must not open.
+    const char* notOffered;
+  };
+  int run = 0;
+  for (const auto& [values, level, hasInterstitialAtPlay, notOffered] : {
+           Case{R"({"rate_and_review_index": -1})", 5, false, "dialogOk"},
+           Case{R"({"daily_challenge_popup_index": -1})", 4, false, "tryLaterBtn"},
+           Case{R"({"inter_start_index": -1, "inter_show_interval": 0})", 1, true, nullptr},
+           Case{R"({"inter_show_interval": -1})", 4, true, nullptr},
+       }) {
+    SCOPED_TRACE(values);
+    options.dataFolder = dataFolder / std::to_string(++run);
+    options.beforeBoot = nullptr;
+    SetRemoteValues(values);
+    StartAtLevel(level);
+    Tap("ButtonPlay");
+    WaitUntil("the level or an interstitial",
+              [&] { return CanTap("buttonPause") || CanTap("adClose"); });
+    EXPECT_EQ(CanTap("adClose"), hasInterstitialAtPlay);
+    WaitForPlay();
+    if (notOffered) {
+      FindItems(15);
+      WaitUntil("the result",
+                [&] { return CanTap(notOffered) || CanTap("nextButton") || CanTap("adClose"); });
+      if (CanTap("adClose")) CloseAd();
+      Wait(2);
+      EXPECT_FALSE(CanTap(notOffered));
+      EXPECT_TRUE(CanTap("nextButton"));
+    }
+    Quit();
   }
 }
 

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <climits>
+#include <cstdint>
 #include <nlohmann/json.hpp>
 
 #include "data/backend/firebase_manager.h"
@@ -51,7 +52,7 @@ TEST_F(ConfigurationThreads, RemoteValuesOverlayTheCacheAndAreCachedForTheNextRu
   EXPECT_EQ(ConfigManager::GameTime(), 200);
   EXPECT_TRUE(ConfigManager::IsFirstLevelTutorialEnabled());
   EXPECT_EQ(ConfigManager::FirebaseConfig().CohortName(), "b");
-  EXPECT_EQ(ConfigManager::RedDot(), 1);
+  EXPECT_EQ(ConfigManager::RedDot(), 2) << "A number that does not fit is none";
   EXPECT_EQ(ConfigManager::PremiumHintAppearTime(), 10);
   EXPECT_EQ(ConfigManager::MissClickCount(), 9);
   EXPECT_FALSE(ConfigManager::IsNewBonusLvlLogic());
@@ -149,14 +150,24 @@ TEST_F(ConfigurationThreads, ANumberThatTheGameCannotUseCountsAsNoneFetchedOrCac
   ASSERT_EQ(numbers.size(), static_cast<std::size_t>(std::ranges::count_if(
                                 defaults, [](const auto& value) { return value.is_number(); })));
 
+  // Only a time limit of no time, a negative grant or count of months, and a number that does not
+  // fit mean nothing; every other number, negative ones too, reaches the rules as it was sent.
+  const auto meansNothing = [](const std::string& name, std::int64_t value) {
+    if (value < INT_MIN || value > INT_MAX) return true;
+    if (name == "GameTime" || name == "DailyChallengeTime") return value <= 0;
+    if (name == "PremiumHintReward" || name == "PremiumHintFreeOnStart" ||
+        name == "CountOfCalendarMonthsInThePast") {
+      return value < 0;
+    }
+    return false;
+  };
   for (const auto& [name, remote] : numbers) {
-    const bool isTimeLimit = name == "GameTime" || name == "DailyChallengeTime";
-    for (const std::int64_t value : {std::int64_t{INT_MIN}, std::int64_t{-1}, std::int64_t{0},
-                                     std::int64_t{INT_MAX}, (std::int64_t{1} << 32) + 1}) {
+    for (const std::int64_t value :
+         {std::int64_t{INT_MIN}, std::int64_t{-1}, std::int64_t{0}, std::int64_t{INT_MAX},
+          (std::int64_t{1} << 32) + 1, std::int64_t{INT_MIN} - 1, std::int64_t{INT64_MIN}}) {
       SCOPED_TRACE(fmt::format("{} = {}", name, value));
-      const int stored = static_cast<int>(value);
-      const bool isUsable = stored >= (isTimeLimit ? 1 : 0);
-      const int expected = isUsable ? stored : defaults[name].get<int>();
+      const bool isUsable = !meansNothing(name, value);
+      const std::int64_t expected = isUsable ? value : defaults[name].get<std::int64_t>();
 
       const int logged = device.LogCount(remote);
       FirebaseData fetched;
@@ -167,8 +178,9 @@ TEST_F(ConfigurationThreads, ANumberThatTheGameCannotUseCountsAsNoneFetchedOrCac
 
       const int loggedCached = device.LogCount(name);
       const FirebaseData cached =
-          FirebaseData::FromJson(fmt::format(R"({{"{}": {}}})", name, stored));
+          FirebaseData::FromJson(fmt::format(R"({{"{}": {}, "CohortName": "kept"}})", name, value));
       EXPECT_EQ(nlohmann::ordered_json::parse(cached.ToJson())[name], expected);
+      EXPECT_EQ(cached.CohortName, "kept") << "The rest of the cache still reads";
       EXPECT_EQ(device.LogCount(name) - loggedCached, isUsable ? 0 : 1);
     }
   }
@@ -207,8 +219,8 @@ TEST_F(ConfigurationThreads, TheDownloadedCatalogueReplacesAllAndIsCached) {
   EXPECT_EQ(device.LogCount("X-Amz") + device.LogCount(device.Settings().objectStore.accessKey), 0);
 
   device.Restart();
-  EXPECT_EQ(ConfigManager::NormalLevelsCount(), 2 + 11);
-  EXPECT_EQ(Catalogue().GetPath(3), "content/hamsters/hamsters_1");
+  EXPECT_EQ(ConfigManager::NormalLevelsCount(), 2) << "The cached list is the whole list";
+  EXPECT_EQ(Catalogue().GetPath(3), "default");
   ConfigManager::SetIsTestContentMode(1);
   Start();
   EXPECT_THAT(device.TakeRequestedKeys(),

@@ -3,6 +3,8 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <variant>
 
@@ -82,31 +84,68 @@ constexpr NamedField kRemoteKeys[] = {
     {"first_level_tutor", &FirebaseData::FirstLevelTutorialEnabled},
 };
 
-// A value from the server or the cache that the game cannot use counts as none: a level with no
-// time at all is lost at once, and a negative count or interval means nothing.
-void KeepInRange(FirebaseData& data, const char* name, int FirebaseData::*field) {
-  const bool isTimeLimit =
-      field == &FirebaseData::GameTime || field == &FirebaseData::DailyChallengeTime;
-  const int value = data.*field;
-  if (value >= (isTimeLimit ? 1 : 0)) return;
+// A number from the server or the cache that no one can mean counts as none: a level with no time
+// is lost at once, a negative grant or count of months means nothing, and a number that does not
+// fit would be cut to another. Every other number, negative ones too, means what the rules make
+// of it.
+bool MeansNothing(int FirebaseData::*field, std::int64_t value) {
+  if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max()) {
+    return true;
+  }
+  if (field == &FirebaseData::GameTime || field == &FirebaseData::DailyChallengeTime) {
+    return value <= 0;
+  }
+  if (field == &FirebaseData::PremiumHintReward || field == &FirebaseData::PremiumHintFreeOnStart ||
+      field == &FirebaseData::CountOfCalendarMonthsInThePast) {
+    return value < 0;
+  }
+  return false;
+}
+
+void Store(FirebaseData& data, const char* name, int FirebaseData::*field, std::int64_t value) {
+  if (!MeansNothing(field, value)) {
+    data.*field = static_cast<int>(value);
+    return;
+  }
   data.*field = FirebaseData().*field;
   Log::Warning("[Firebase] \"{}\" cannot be {}, so it is {}", name, value, data.*field);
 }
 
-void KeepInRange(FirebaseData&, const char*, auto) {}
+void Read(const nlohmann::ordered_json& json, const char* name, FirebaseData& data,
+          int FirebaseData::*field) {
+  const auto* value = FindMember(json, name);
+  // Any other kind of value makes the whole cache unreadable.
+  if (!value || !value->is_number_integer()) return ReadMember(json, name, data.*field);
+  const std::int64_t number =
+      value->is_number_unsigned()
+          ? static_cast<std::int64_t>(std::min<std::uint64_t>(
+                value->get<std::uint64_t>(), std::numeric_limits<std::int64_t>::max()))
+          : value->get<std::int64_t>();
+  Store(data, name, field, number);
+}
 
-void Take(const RemoteConfig& remote, const char* key, bool& field) {
+template <class T>
+void Read(const nlohmann::ordered_json& json, const char* name, FirebaseData& data,
+          T FirebaseData::*field) {
+  ReadMember(json, name, data.*field);
+}
+
+void Take(const RemoteConfig& remote, const char* key, FirebaseData& data,
+          bool FirebaseData::*field) {
   const auto flag = remote.GetValue(key).AsFlag();
   if (!flag) throw std::runtime_error(fmt::format("The remote value \"{}\" is no flag", key));
-  field = *flag;
+  data.*field = *flag;
 }
 
-void Take(const RemoteConfig& remote, const char* key, int& field) {
-  field = static_cast<int>(remote.GetValue(key).AsInteger().value_or(field));
+void Take(const RemoteConfig& remote, const char* key, FirebaseData& data,
+          int FirebaseData::*field) {
+  // A value that does not read as a number leaves the field as it was.
+  if (const auto number = remote.GetValue(key).AsInteger()) Store(data, key, field, *number);
 }
 
-void Take(const RemoteConfig& remote, const char* key, std::string& field) {
-  field = remote.GetValue(key).text.value_or(field);
+void Take(const RemoteConfig& remote, const char* key, FirebaseData& data,
+          std::string FirebaseData::*field) {
+  data.*field = remote.GetValue(key).text.value_or(data.*field);
 }
 
 }  // namespace
@@ -115,12 +154,7 @@ FirebaseData FirebaseData::FromJson(std::string_view text) {
   const auto json = ParseJson(text);
   FirebaseData data;
   for (const auto& member : kCacheMembers) {
-    std::visit(
-        [&](auto field) {
-          ReadMember(json, member.name, data.*field);
-          KeepInRange(data, member.name, field);
-        },
-        member.field);
+    std::visit([&](auto field) { Read(json, member.name, data, field); }, member.field);
   }
   return data;
 }
@@ -137,12 +171,7 @@ void FirebaseData::TakeValuesFrom(const RemoteConfig& remote) {
   const auto known = remote.Keys();
   for (const auto& key : kRemoteKeys) {
     if (std::ranges::find(known, key.name) == known.end()) continue;
-    std::visit(
-        [&](auto field) {
-          Take(remote, key.name, this->*field);
-          KeepInRange(*this, key.name, field);
-        },
-        key.field);
+    std::visit([&](auto field) { Take(remote, key.name, *this, field); }, key.field);
   }
 }
 

@@ -40,13 +40,14 @@ struct FirebaseData {
   // No remote key sets it.
   bool NewBonusLvlLogic = false;
 
-  // The form of the cache file. Fields that a text leaves out keep their defaults; one that does
-  // not read throws JsonError.
+  // The form of the cache file. Fields that a text leaves out keep their defaults, and so do
+  // numbers that no one can mean, with a warning; a field that does not read throws JsonError.
   static FirebaseData FromJson(std::string_view text);
   std::string ToJson() const;
 
-  // Takes the value of every key that the service knows. A flag that does not read ends it there
-  // with std::runtime_error; any other such value is passed over.
+  // Takes the value of every key that the service knows; a number that no one can mean gives the
+  // default, with a warning. A flag that does not read ends it there with std::runtime_error; any
+  // other such value is passed over.
   void TakeValuesFrom(const RemoteConfig& remote);
 };
 

@@ -1,6 +1,8 @@
 #include "play/normal/normal_level_analytics.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "analytics/analytics_events.h"
 #include "data/config/config_manager.h"
@@ -90,7 +92,10 @@ int NormalLevelAnalytics::LoadingTime() const {
 
 int NormalLevelAnalytics::CurrentGameTime() {
   const auto controller = NormalLevelManager::gameController();
-  return controller ? static_cast<int>(std::ceil(controller->TimeLeft())) : 0;
+  if (!controller) return 0;
+  // The longest time limit is a little more than the largest int once it is held as a float.
+  return static_cast<int>(
+      std::min<double>(std::ceil(controller->TimeLeft()), std::numeric_limits<int>::max()));
 }
 
 int NormalLevelAnalytics::CurrentItemsFound() {
