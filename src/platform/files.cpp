@@ -68,13 +68,14 @@ fs::path CopyOrMoveAside(const fs::path& path) {
     const fs::path copy = fmt::format("{}.unreadable-{}", path.string(), number);
     std::error_code error;
     if (fs::exists(fs::symlink_status(copy, error))) continue;
+    // Moving it takes neither free space nor time, however large it is, nor the right to read.
+    if (rename(path.c_str(), copy.c_str()) == 0) return copy;
+    const int moveError = errno;
     // Only a file of ours is copied; a link or a pipe would be followed out of the folder.
     if (fs::is_regular_file(fs::symlink_status(path, error)) && fs::copy_file(path, copy, error))
       return copy;
-    // Moving it takes neither free space nor the right to read.
-    if (rename(path.c_str(), copy.c_str()) == 0) return copy;
     unlink(copy.c_str());
-    Fail("keep a copy of", path, error.value());
+    Fail("keep a copy of", path, moveError);
   }
 }
 

@@ -35,9 +35,10 @@ class Files {
   // place of one being written is kept aside as for CopyAside, with a line in the log.
   static void Append(const std::filesystem::path& path, std::string_view bytes);
 
-  // Keeps a copy of a file that could not be understood as "<name>.unreadable-N", with the first
-  // N that is free, and returns its path. A file that cannot be copied is moved there. When that
-  // fails too, each Write to it tries again first, and fails rather than replace it.
+  // Keeps a file that could not be understood as "<name>.unreadable-N", with the first N that is
+  // free, and returns its path. It is moved there, which costs no room, and copied only where it
+  // cannot be moved. When both fail, each Write to it tries again first, and fails rather than
+  // replace it.
   static std::filesystem::path CopyAside(const std::filesystem::path& path);
 };
 

@@ -2,6 +2,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <map>
 #include <nlohmann/json.hpp>
 
 #include "data/cloud/play_service_manager.h"
@@ -118,6 +119,29 @@ TEST_F(Saving, PipesAndLinksInTheDataFolderNeitherHoldTheGameNorLeadItOut) {
         << planted;
   }
   EXPECT_TRUE(std::filesystem::is_regular_file(dataFolder / "sdk/backend_events.jsonl"));
+}
+
+// The size of a save that is read at all is capped far below this.
+constexpr std::uintmax_t kHugeFileBytes = std::uintmax_t{1} << 30;
+
+TEST_F(Saving, AHugeFileInASavesPlaceIsSetAsideWithoutACopy) {
+  const std::vector<std::string> names = {"GameSave.json", "Preferences.json",
+                                          "DailyChallenge/Save.json"};
+  std::map<std::string, ino_t> inodes;
+  for (const std::string& name : names) {
+    Files::Write(dataFolder / name, "");
+    std::filesystem::resize_file(dataFolder / name, kHugeFileBytes);
+    struct stat status;
+    ASSERT_EQ(stat((dataFolder / name).c_str(), &status), 0);
+    inodes[name] = status.st_ino;
+  }
+  StartAtLevel(3);
+  Quit();
+  for (const std::string& name : names) {
+    struct stat status;
+    ASSERT_EQ(stat((dataFolder / (name + ".unreadable-1")).c_str(), &status), 0) << name;
+    EXPECT_EQ(status.st_ino, inodes[name]) << name << " is moved, not copied";
+  }
 }
 
 TEST_F(Saving, NeedsThirtyMegabytesAndSaysSo) {
