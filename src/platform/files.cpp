@@ -28,7 +28,8 @@ namespace fs = std::filesystem;
 
 class Descriptor {
  public:
-  Descriptor(const fs::path& path, int flags) : fd(open(path.c_str(), flags | O_CLOEXEC, 0666)) {}
+  Descriptor(const fs::path& path, int flags)
+      : fd(open(path.c_str(), flags | O_CLOEXEC | O_NOCTTY, 0666)) {}
   Descriptor(Descriptor&& other) noexcept : fd(std::exchange(other.fd, -1)) {}
   ~Descriptor() {
     if (IsOpen()) close(fd);
@@ -122,6 +123,10 @@ bool WriteAll(const Descriptor& file, std::string_view bytes) {
   return true;
 }
 
+fs::path FolderOf(const fs::path& path) {
+  return path.has_parent_path() ? path.parent_path() : fs::path(".");
+}
+
 }  // namespace
 
 bool Files::Exists(const fs::path& path) {
@@ -154,7 +159,7 @@ void Files::Write(const fs::path& path, std::string_view bytes) {
     unkept.Set(path, false);
   }
 
-  const fs::path folder = path.has_parent_path() ? path.parent_path() : ".";
+  const fs::path folder = FolderOf(path);
   std::error_code folderError;
   fs::create_directories(folder, folderError);
   if (folderError) Fail("create", folder, folderError.value());
@@ -179,6 +184,28 @@ void Files::Append(const fs::path& path, std::string_view bytes) {
   if (folderError) Fail("create", path.parent_path(), folderError.value());
   const Descriptor file = OpenRegular(path, O_WRONLY | O_CREAT | O_APPEND, "append to");
   if (!WriteAll(file, bytes)) Fail("append to", path);
+}
+
+fs::path Files::Through(const fs::path& path) {
+  // As many as the system itself follows in one path.
+  constexpr int kMostLinks = 40;
+  fs::path end = path;
+  for (int followed = 0; followed < kMostLinks; ++followed) {
+    struct stat status;
+    if (lstat(end.c_str(), &status) != 0) {
+      struct stat folder;
+      const bool isFree =
+          errno == ENOENT && stat(FolderOf(end).c_str(), &folder) == 0 && S_ISDIR(folder.st_mode);
+      return isFree ? end : path;
+    }
+    if (S_ISREG(status.st_mode)) return end;
+    if (!S_ISLNK(status.st_mode)) return path;
+    std::error_code error;
+    const fs::path target = fs::read_symlink(end, error);
+    if (error) return path;
+    end = target.is_absolute() ? target : FolderOf(end) / target;
+  }
+  return path;
 }
 
 fs::path Files::CopyAside(const fs::path& path) {

@@ -35,6 +35,12 @@ class Files {
   // place of one being written is kept aside as for CopyAside, with a line in the log.
   static void Append(const std::filesystem::path& path, std::string_view bytes);
 
+  // Where the player's own link in the path's place leads: the end of its chain, when that is a
+  // regular file or a free name in a folder that is there, so that the file is read and written
+  // there and the link stays. Otherwise, and for anything but a link, the path itself, so that
+  // what stands there is kept aside as anything else. Only for folders that no one else writes.
+  static std::filesystem::path Through(const std::filesystem::path& path);
+
   // Keeps a file that could not be understood as "<name>.unreadable-N", with the first N that is
   // free, and returns its path. It is moved there, which costs no room, and copied only where it
   // cannot be moved. When both fail, each Write to it tries again first, and fails rather than

@@ -1,6 +1,7 @@
 #include "platform/files.h"
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 #include <climits>
 #include <thread>
@@ -70,6 +71,40 @@ TEST(Files, OneThatCouldNotBeSetAsideIsNotReplaced) {
   Files::Write(save, "defaults");
   Files::Write(save, "new progress");
   EXPECT_EQ(Files::Read(save), "new progress");
+}
+
+TEST(Files, GoThroughALinkOnlyToAFileOrAFreeNameInAFolderThatIsThere) {
+  namespace fs = std::filesystem;
+  const TemporaryFolder folder;
+  Files::Write(folder / "kept/file", "progress");
+  ASSERT_EQ(mkfifo((folder / "kept/pipe").c_str(), 0600), 0);
+  const struct {
+    const char* name;
+    fs::path target;  // Empty for a plain file.
+    fs::path through;
+  } cases[] = {
+      {"file", "", folder / "file"},
+      {"to a file", folder / "kept/file", folder / "kept/file"},
+      {"relative", "kept/file", folder / "kept/file"},
+      {"to a link", folder / "relative", folder / "kept/file"},
+      {"to a free name", folder / "kept/new", folder / "kept/new"},
+      {"to a missing folder", folder / "missing/new", folder / "to a missing folder"},
+      {"to a folder", folder / "kept", folder / "to a folder"},
+      {"to a pipe", folder / "kept/pipe", folder / "to a pipe"},
+      {"to a device", "/dev/null", folder / "to a device"},
+      {"round", folder / "round", folder / "round"},
+  };
+  Files::Write(folder / "file", "progress");
+  for (const auto& link : cases) {
+    if (!link.target.empty()) fs::create_symlink(link.target, folder / link.name);
+  }
+  for (const auto& link : cases) {
+    EXPECT_EQ(Files::Through(folder / link.name), link.through) << link.name;
+  }
+
+  Files::Write(Files::Through(folder / "to a link"), "more progress");
+  EXPECT_TRUE(fs::is_symlink(folder / "to a link"));
+  EXPECT_EQ(Files::Read(folder / "kept/file"), "more progress");
 }
 
 TEST(FilesThreads, WritersOfOneFileNeverMixTheirBytes) {
