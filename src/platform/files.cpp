@@ -123,6 +123,15 @@ bool WriteAll(const Descriptor& file, std::string_view bytes) {
   return true;
 }
 
+// A folder in the file's place is the one thing that a rename cannot replace.
+bool RenameOver(const fs::path& from, const fs::path& to) {
+  if (rename(from.c_str(), to.c_str()) == 0) return true;
+  if (errno != EISDIR) return false;
+  Log::Warning("[Files] {} is a folder, so it is kept as {}", to.string(),
+               CopyOrMoveAside(to).string());
+  return rename(from.c_str(), to.c_str()) == 0;
+}
+
 fs::path FolderOf(const fs::path& path) {
   return path.has_parent_path() ? path.parent_path() : fs::path(".");
 }
@@ -167,7 +176,7 @@ void Files::Write(const fs::path& path, std::string_view bytes) {
   const fs::path temporary = path.string() + ".tmp";
   const Descriptor file = LockTemporary(temporary);
   if (ftruncate(file.Get(), 0) != 0 || !WriteAll(file, bytes) || fsync(file.Get()) != 0 ||
-      rename(temporary.c_str(), path.c_str()) != 0) {
+      !RenameOver(temporary, path)) {
     const int error = errno;
     unlink(temporary.c_str());
     Fail("write", path, error);
@@ -206,6 +215,28 @@ fs::path Files::Through(const fs::path& path) {
     end = target.is_absolute() ? target : FolderOf(end) / target;
   }
   return path;
+}
+
+void Files::MakeFolder(const fs::path& folder, const fs::path& root) {
+  const fs::path inside = folder.lexically_relative(root);
+  if (inside.empty() || *inside.begin() == "..") {
+    std::error_code error;
+    fs::create_directories(folder, error);
+    if (error) Fail("create", folder, error.value());
+    return;
+  }
+  fs::path place = root;
+  for (const fs::path& part : inside) {
+    if (part == ".") continue;
+    place /= part;
+    std::error_code error;
+    if (fs::is_directory(place, error)) continue;
+    if (fs::exists(fs::symlink_status(place, error))) {
+      Log::Warning("[Files] {} is no folder, so it is kept as {}", place.string(),
+                   CopyOrMoveAside(place).string());
+    }
+    if (mkdir(place.c_str(), 0777) != 0 && errno != EEXIST) Fail("create", place);
+  }
 }
 
 fs::path Files::CopyAside(const fs::path& path) {

@@ -222,6 +222,38 @@ TEST_F(Saving, AHugeFileInASavesPlaceIsSetAsideWithoutACopy) {
   }
 }
 
+TEST_F(Saving, AnythingButAFolderInTheDailyFoldersPlaceIsSetAsideAndTheFolderMade) {
+  namespace fs = std::filesystem;
+  const TemporaryFolder elsewhere;
+  Files::Write(elsewhere / "letter", "keep");
+  const std::vector<std::pair<std::string, std::function<void(const fs::path&)>>> intruders = {
+      {"a file", [](const fs::path& place) { Files::Write(place, "not a folder"); }},
+      {"a pipe", [](const fs::path& place) { ASSERT_EQ(mkfifo(place.c_str(), 0600), 0); }},
+      {"a link to a file",
+       [&](const fs::path& place) { fs::create_symlink(elsewhere / "letter", place); }},
+      {"a link to nothing",
+       [&](const fs::path& place) { fs::create_symlink(elsewhere / "missing", place); }}};
+  for (const auto& [intruder, plant] : intruders) {
+    SCOPED_TRACE(intruder);
+    const TemporaryFolder data;
+    options.dataFolder = data.Path();
+    plant(data / "DailyChallenge");
+    StartAtLevel(2);
+    EXPECT_FALSE(Shows(Texts::Error_OutOfMemory()));
+    DailyChallengeData::Current().SetDailyLevelProgress(2026, 3, 14, 3);
+    Wait(1);
+    EXPECT_FALSE(Shows(Texts::Error_OutOfMemory()));
+    Restart();
+    WaitForTarget("ButtonPlay");
+    EXPECT_TRUE(DailyChallengeData::Current().GetDailyLevel(2026, 3, 14).Completed());
+    Quit();
+    EXPECT_TRUE(fs::exists(fs::symlink_status(data / "DailyChallenge.unreadable-1")));
+    EXPECT_FALSE(fs::is_symlink(data / "DailyChallenge"));
+  }
+  EXPECT_EQ(Files::Read(elsewhere / "letter"), "keep");
+  EXPECT_FALSE(fs::exists(elsewhere / "missing"));
+}
+
 TEST_F(Saving, NeedsThirtyMegabytesAndSaysSo) {
   for (const int megabytes : {29, 30}) {
     const bool isFull = megabytes == 29;

@@ -107,6 +107,28 @@ TEST(Files, GoThroughALinkOnlyToAFileOrAFreeNameInAFolderThatIsThere) {
   EXPECT_EQ(Files::Read(folder / "kept/file"), "more progress");
 }
 
+TEST(Files, AFolderIsMadeWhereAnythingElseStoodAndTheRestIsLeft) {
+  namespace fs = std::filesystem;
+  const TemporaryFolder folder;
+  Files::Write(folder / "a", "a file");
+  fs::create_directories(folder / "elsewhere");
+  fs::create_directory_symlink(folder / "elsewhere", folder / "linked");
+  Files::MakeFolder(folder / "a/b", folder.Path());
+  Files::MakeFolder(folder / "linked/c", folder.Path());
+  Files::Write(folder / "d/e", "a file where a folder goes");
+  Files::MakeFolder(folder / "d", folder.Path());
+
+  EXPECT_TRUE(fs::is_directory(folder / "a/b"));
+  EXPECT_EQ(Files::Read(folder / "a.unreadable-1"), "a file");
+  EXPECT_TRUE(fs::is_directory(folder / "elsewhere/c"));
+  EXPECT_TRUE(fs::is_symlink(folder / "linked"));
+  EXPECT_TRUE(Files::Exists(folder / "d/e"));
+
+  Files::Write(folder / "a/b", "a file where a folder was");
+  EXPECT_EQ(Files::Read(folder / "a/b"), "a file where a folder was");
+  EXPECT_TRUE(fs::is_directory(folder / "a/b.unreadable-1"));
+}
+
 TEST(FilesThreads, WritersOfOneFileNeverMixTheirBytes) {
   const TemporaryFolder folder;
   const std::string longer(50'000, 'a'), shorter(20'000, 'b');

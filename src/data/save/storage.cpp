@@ -42,8 +42,10 @@ std::filesystem::path Storage::Path() { return Device::Current().dataFolder; }
 std::filesystem::path Storage::GetFilePath(const std::string& filePath) {
   const std::filesystem::path path = Path() / filePath;
   // Whoever goes on to write the file reports a folder that could not be made.
-  std::error_code ignored;
-  std::filesystem::create_directories(path.parent_path(), ignored);
+  try {
+    Files::MakeFolder(path.parent_path(), Path());
+  } catch (const FileError&) {
+  }
   return path;
 }
 
