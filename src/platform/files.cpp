@@ -28,7 +28,8 @@ namespace fs = std::filesystem;
 
 class Descriptor {
  public:
-  Descriptor(const fs::path& path, int flags) : fd(open(path.c_str(), flags | O_CLOEXEC, 0666)) {}
+  Descriptor(const fs::path& path, int flags)
+      : fd(open(path.c_str(), flags | O_CLOEXEC | O_NOCTTY, 0666)) {}
   Descriptor(Descriptor&& other) noexcept : fd(std::exchange(other.fd, -1)) {}
   ~Descriptor() {
     if (IsOpen()) close(fd);
@@ -68,13 +69,14 @@ fs::path CopyOrMoveAside(const fs::path& path) {
     const fs::path copy = fmt::format("{}.unreadable-{}", path.string(), number);
     std::error_code error;
     if (fs::exists(fs::symlink_status(copy, error))) continue;
+    // Moving it takes neither free space nor time, however large it is, nor the right to read.
+    if (rename(path.c_str(), copy.c_str()) == 0) return copy;
+    const int moveError = errno;
     // Only a file of ours is copied; a link or a pipe would be followed out of the folder.
     if (fs::is_regular_file(fs::symlink_status(path, error)) && fs::copy_file(path, copy, error))
       return copy;
-    // Moving it takes neither free space nor the right to read.
-    if (rename(path.c_str(), copy.c_str()) == 0) return copy;
     unlink(copy.c_str());
-    Fail("keep a copy of", path, error.value());
+    Fail("keep a copy of", path, moveError);
   }
 }
 
@@ -121,6 +123,19 @@ bool WriteAll(const Descriptor& file, std::string_view bytes) {
   return true;
 }
 
+// A folder in the file's place is the one thing that a rename cannot replace.
+bool RenameOver(const fs::path& from, const fs::path& to) {
+  if (rename(from.c_str(), to.c_str()) == 0) return true;
+  if (errno != EISDIR) return false;
+  Log::Warning("[Files] {} is a folder, so it is kept as {}", to.string(),
+               CopyOrMoveAside(to).string());
+  return rename(from.c_str(), to.c_str()) == 0;
+}
+
+fs::path FolderOf(const fs::path& path) {
+  return path.has_parent_path() ? path.parent_path() : fs::path(".");
+}
+
 }  // namespace
 
 bool Files::Exists(const fs::path& path) {
@@ -153,7 +168,7 @@ void Files::Write(const fs::path& path, std::string_view bytes) {
     unkept.Set(path, false);
   }
 
-  const fs::path folder = path.has_parent_path() ? path.parent_path() : ".";
+  const fs::path folder = FolderOf(path);
   std::error_code folderError;
   fs::create_directories(folder, folderError);
   if (folderError) Fail("create", folder, folderError.value());
@@ -161,7 +176,7 @@ void Files::Write(const fs::path& path, std::string_view bytes) {
   const fs::path temporary = path.string() + ".tmp";
   const Descriptor file = LockTemporary(temporary);
   if (ftruncate(file.Get(), 0) != 0 || !WriteAll(file, bytes) || fsync(file.Get()) != 0 ||
-      rename(temporary.c_str(), path.c_str()) != 0) {
+      !RenameOver(temporary, path)) {
     const int error = errno;
     unlink(temporary.c_str());
     Fail("write", path, error);
@@ -178,6 +193,50 @@ void Files::Append(const fs::path& path, std::string_view bytes) {
   if (folderError) Fail("create", path.parent_path(), folderError.value());
   const Descriptor file = OpenRegular(path, O_WRONLY | O_CREAT | O_APPEND, "append to");
   if (!WriteAll(file, bytes)) Fail("append to", path);
+}
+
+fs::path Files::Through(const fs::path& path) {
+  // As many as the system itself follows in one path.
+  constexpr int kMostLinks = 40;
+  fs::path end = path;
+  for (int followed = 0; followed < kMostLinks; ++followed) {
+    struct stat status;
+    if (lstat(end.c_str(), &status) != 0) {
+      struct stat folder;
+      const bool isFree =
+          errno == ENOENT && stat(FolderOf(end).c_str(), &folder) == 0 && S_ISDIR(folder.st_mode);
+      return isFree ? end : path;
+    }
+    if (S_ISREG(status.st_mode)) return end;
+    if (!S_ISLNK(status.st_mode)) return path;
+    std::error_code error;
+    const fs::path target = fs::read_symlink(end, error);
+    if (error) return path;
+    end = target.is_absolute() ? target : FolderOf(end) / target;
+  }
+  return path;
+}
+
+void Files::MakeFolder(const fs::path& folder, const fs::path& root) {
+  const fs::path inside = folder.lexically_relative(root);
+  if (inside.empty() || *inside.begin() == "..") {
+    std::error_code error;
+    fs::create_directories(folder, error);
+    if (error) Fail("create", folder, error.value());
+    return;
+  }
+  fs::path place = root;
+  for (const fs::path& part : inside) {
+    if (part == ".") continue;
+    place /= part;
+    std::error_code error;
+    if (fs::is_directory(place, error)) continue;
+    if (fs::exists(fs::symlink_status(place, error))) {
+      Log::Warning("[Files] {} is no folder, so it is kept as {}", place.string(),
+                   CopyOrMoveAside(place).string());
+    }
+    if (mkdir(place.c_str(), 0777) != 0 && errno != EEXIST) Fail("create", place);
+  }
 }
 
 fs::path Files::CopyAside(const fs::path& path) {

@@ -28,6 +28,7 @@ class Files {
                           std::size_t limitBytes = kDefaultLimitBytes);
 
   // Creates missing folders. Whatever happens, the file holds its old bytes or all the new ones.
+  // A folder in the file's place is kept aside as for CopyAside, with a line in the log.
   static void Write(const std::filesystem::path& path, std::string_view bytes);
 
   // Adds the bytes at the end of the file, which is created with its folders when missing. Like
@@ -35,9 +36,22 @@ class Files {
   // place of one being written is kept aside as for CopyAside, with a line in the log.
   static void Append(const std::filesystem::path& path, std::string_view bytes);
 
-  // Keeps a copy of a file that could not be understood as "<name>.unreadable-N", with the first
-  // N that is free, and returns its path. A file that cannot be copied is moved there. When that
-  // fails too, each Write to it tries again first, and fails rather than replace it.
+  // Where the player's own link in the path's place leads: the end of its chain, when that is a
+  // regular file or a free name in a folder that is there, so that the file is read and written
+  // there and the link stays. Otherwise, and for anything but a link, the path itself, so that
+  // what stands there is kept aside as anything else. Only for folders that no one else writes.
+  static std::filesystem::path Through(const std::filesystem::path& path);
+
+  // Makes the folder and its missing parents below the root, which is there. Anything that stands
+  // in the place of one of them and leads to no folder is kept aside as for CopyAside, with a line
+  // in the log; a link to a folder serves as one. A folder that is not below the root is made as
+  // it is.
+  static void MakeFolder(const std::filesystem::path& folder, const std::filesystem::path& root);
+
+  // Keeps a file that could not be understood as "<name>.unreadable-N", with the first N that is
+  // free, and returns its path. It is moved there, which costs no room, and copied only where it
+  // cannot be moved. When both fail, each Write to it tries again first, and fails rather than
+  // replace it.
   static std::filesystem::path CopyAside(const std::filesystem::path& path);
 };
 

@@ -44,7 +44,8 @@ class PreferenceFile : public Lifetime {
     try {
       const std::lock_guard lock(mutex);
       if (!isChanged) return;
-      Files::Write(path, values.dump(2, ' ', false, Json::error_handler_t::replace) + '\n');
+      Files::Write(Files::Through(path),
+                   values.dump(2, ' ', false, Json::error_handler_t::replace) + '\n');
       isChanged = false;
       isWritten = true;
     } catch (const FileError& error) {
@@ -58,28 +59,30 @@ class PreferenceFile : public Lifetime {
  private:
   void Load() {
     // Anything else in the file's place reads as unreadable, and is kept aside too.
+    const std::filesystem::path file = Files::Through(path);
     std::error_code error;
-    if (!std::filesystem::exists(std::filesystem::symlink_status(path, error))) return;
+    if (!std::filesystem::exists(std::filesystem::symlink_status(file, error))) return;
     try {
-      Json stored = ParseJson(Files::Read(path));
+      Json stored = ParseJson(Files::Read(file));
       if (!stored.is_object()) throw JsonError("not a JSON object");
       values = std::move(stored);
     } catch (const std::runtime_error& error) {
       Log::Warning("[Preferences] Starting with the defaults: {}", error.what());
-      KeepUnreadable();
+      KeepUnreadable(file);
     }
   }
 
-  void KeepUnreadable() {
+  void KeepUnreadable(const std::filesystem::path& file) {
     try {
       Log::Warning("[Preferences] The unreadable file is kept as {}",
-                   Files::CopyAside(path).string());
+                   Files::CopyAside(file).string());
       isChanged = true;
     } catch (const FileError& error) {
       Log::Warning("[Preferences] {}", error.what());
     }
   }
 
+  // The data folder is the player's own, so the file may be a link to where the player keeps it.
   const std::filesystem::path path = Device::Current().dataFolder / "Preferences.json";
   std::mutex mutex;
   Json values = Json::object();

@@ -113,6 +113,18 @@ TEST_P(CloudSave, ACopyThatIsBehindOrDamagedIsReplaced) {
   }
 }
 
+TEST_P(CloudSave, ALinkInTheSharedFolderIsNeverFollowed) {
+  const TemporaryFolder outside;
+  Files::Write(outside / "game.dat", Payload(30));
+  std::filesystem::create_symlink(outside / "game.dat", cloud / "game.dat");
+  Phone phone(GetParam(), cloud);
+  phone.SignIn();
+  PlayServiceManager::FetchSavings();
+  phone.ReachLevel(Progress().LevelNumber() + 1);
+  EXPECT_LT(Progress().LevelNumber(), 30);
+  EXPECT_EQ(Files::Read(outside / "game.dat"), Payload(30));
+}
+
 TEST_P(CloudSave, NothingIsCommittedUntilAReadHasSucceeded) {
   Put("game.dat", Payload(12));
   Phone phone(GetParam(), cloud);

@@ -1,4 +1,7 @@
+#include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "content/load_ab_controller.h"
 #include "data/config/config_manager.h"
@@ -83,6 +86,35 @@ TEST_F(LevelLoading, ABundleThatCannotBePlayedIsDeletedSoThatTryAgainFetchesAnot
     WaitForPlay();
     Back();
     Tap("buttonHome");
+  }
+}
+
+TEST_F(LevelLoading, AFileInAFoldersPlaceOrAFolderInABundlesPlaceIsSetAsideAndTheLevelLoads) {
+  namespace fs = std::filesystem;
+  const auto bundleOf = [] {
+    return fs::path(LoadAbController::Instance().GetLevelStoragePath(kDownloadedLevel));
+  };
+  const std::vector<std::pair<std::string, std::function<fs::path(const fs::path&)>>> places = {
+      {"the bundles' folder", [](const fs::path& data) { return data / "NormalBundles"; }},
+      {"a folder of the key", [](const fs::path& data) { return data / "NormalBundles/content"; }},
+      {"the bundle itself", [&](const fs::path&) { return bundleOf(); }}};
+  for (const auto& [place, pathOf] : places) {
+    SCOPED_TRACE(place);
+    const TemporaryFolder data;
+    options.dataFolder = data.Path();
+    const bool isBundle = place == "the bundle itself";
+    if (!isBundle) Files::Write(pathOf(data.Path()), "no folder");
+    StartAtLevel(kDownloadedLevel);
+    if (isBundle) {
+      // In place of the one that the menu may have fetched already.
+      fs::remove(bundleOf());
+      Files::Write(bundleOf() / "kept", "no bundle");
+    }
+    Tap("ButtonPlay");
+    WaitForPlay();
+    EXPECT_TRUE(Files::Exists(bundleOf()));
+    EXPECT_TRUE(fs::exists(pathOf(data.Path()).string() + ".unreadable-1"));
+    Quit();
   }
 }
 

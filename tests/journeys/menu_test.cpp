@@ -160,16 +160,30 @@ TEST_F(Menu, AnIPhoneSignsInOnceAndFromThenOnByItself) {
   EXPECT_THAT(Game().OpenedLinks(), ElementsAre(EndsWith("center%3A%20True")));
 }
 
-TEST_F(Menu, ItEmptiesTheDailyBundlesWithoutFollowingLinks) {
+TEST_F(Menu, ItDeletesTheFilesDirectlyInTheDailyBundlesAndNothingThroughALink) {
+  namespace fs = std::filesystem;
   const auto bundles = dataFolder / "DailyBundles";
   Files::Write(bundles / "Android/daily/stage", "bundle");
   Files::Write(bundles / "loose", "bundle");
   Files::Write(dataFolder / "elsewhere/letter", "keep");
-  std::filesystem::create_directory_symlink(dataFolder / "elsewhere", bundles / "link");
-  std::filesystem::create_directory_symlink(dataFolder / "elsewhere", bundles / "Android/link");
+  Files::Write(dataFolder / "elsewhere/folder/letter", "keep");
+  fs::create_directory_symlink(dataFolder / "elsewhere", bundles / "link");
+  fs::create_symlink(dataFolder / "elsewhere/letter", bundles / "file link");
   StartAtLevel(2);
-  EXPECT_TRUE(std::filesystem::is_empty(bundles));
+  EXPECT_FALSE(fs::exists(bundles / "loose"));
+  EXPECT_FALSE(fs::exists(fs::symlink_status(bundles / "file link")));
+  EXPECT_TRUE(Files::Exists(bundles / "Android/daily/stage"));
+  EXPECT_TRUE(fs::is_symlink(bundles / "link"));
+  Quit();
+
+  // The player's own folder behind a link is left whole.
+  fs::remove_all(bundles);
+  fs::create_directory_symlink(dataFolder / "elsewhere", bundles);
+  StartAtLevel(2);
+  EXPECT_TRUE(fs::is_symlink(bundles));
   EXPECT_TRUE(Files::Exists(dataFolder / "elsewhere/letter"));
+  EXPECT_TRUE(Files::Exists(dataFolder / "elsewhere/folder/letter"));
+  EXPECT_EQ(LogCount(bundles.string() + " is a link"), 1);
 }
 
 TEST_F(Menu, TheDailyButtonIsMarkedWhileTodayIsOpenAndAnIdleMenuStandsStill) {

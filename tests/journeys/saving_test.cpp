@@ -2,12 +2,15 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <map>
 #include <nlohmann/json.hpp>
 
 #include "data/cloud/play_service_manager.h"
+#include "data/daily/daily_challenge_data.h"
 #include "data/save/data_controller.h"
 #include "localization/texts.h"
 #include "platform/files.h"
+#include "platform/preferences.h"
 #include "support/full_disk.h"
 #include "support/level_journey.h"
 
@@ -118,6 +121,137 @@ TEST_F(Saving, PipesAndLinksInTheDataFolderNeitherHoldTheGameNorLeadItOut) {
         << planted;
   }
   EXPECT_TRUE(std::filesystem::is_regular_file(dataFolder / "sdk/backend_events.jsonl"));
+}
+
+TEST_F(Saving, SavesKeptElsewhereThroughLinksAreReadAndWrittenThere) {
+  namespace fs = std::filesystem;
+  struct Layout {
+    const char* name;
+    // Relative to the data folder; each is moved to the other folder and a link takes its place.
+    std::vector<std::string> linked;
+  };
+  for (const Layout& layout :
+       {Layout{"files", {"GameSave.json", "Preferences.json", "DailyChallenge/Save.json"}},
+        Layout{"the daily folder", {"DailyChallenge"}}}) {
+    SCOPED_TRACE(layout.name);
+    const TemporaryFolder synced;
+    options.dataFolder = synced / "data";
+    StartAtLevel(7);
+    DailyChallengeData::Current().SetDailyLevelProgress(2026, 3, 14, 2);
+    Quit();
+    for (const std::string& name : layout.linked) {
+      fs::create_directories((synced / "kept" / name).parent_path());
+      fs::rename(options.dataFolder / name, synced / "kept" / name);
+      // Through a second link, one of them relative.
+      fs::create_directories((synced / "chain" / name).parent_path());
+      fs::create_symlink(name == "GameSave.json" ? "../kept/GameSave.json" : synced / "kept" / name,
+                         synced / "chain" / name);
+      fs::create_symlink(synced / "chain" / name, options.dataFolder / name);
+    }
+
+    Start();
+    WaitForTarget("ButtonPlay");
+    EXPECT_EQ(DataController::Data().LevelNumber(), 7);
+    EXPECT_EQ(DailyChallengeData::Current().GetDailyLevel(2026, 3, 14).CompletedStages, 2);
+    ReachLevel(8);
+    DailyChallengeData::Current().SetDailyLevelProgress(2026, 3, 14, 3);
+    Preferences::SetString("linked", "yes");
+    Quit();
+
+    for (const std::string& name : layout.linked)
+      EXPECT_TRUE(fs::is_symlink(options.dataFolder / name)) << name;
+    for (const auto& entry : fs::recursive_directory_iterator(synced.Path())) {
+      const std::string file = entry.path().filename();
+      EXPECT_TRUE(file.find(".unreadable") == file.npos && !file.ends_with(".tmp")) << file;
+    }
+    Restart();
+    WaitForTarget("ButtonPlay");
+    EXPECT_EQ(DataController::Data().LevelNumber(), 8);
+    EXPECT_EQ(DailyChallengeData::Current().GetDailyLevel(2026, 3, 14).CompletedStages, 3);
+    EXPECT_EQ(Preferences::GetString("linked"), "yes");
+    Quit();
+  }
+}
+
+TEST_F(Saving, ALinkToAPipeADeviceOrAMissingFolderNeitherHoldsNorFeedsTheGame) {
+  namespace fs = std::filesystem;
+  const TemporaryFolder elsewhere;
+  ASSERT_EQ(mkfifo((elsewhere / "pipe").c_str(), 0600), 0);
+  fs::create_directories(dataFolder / "DailyChallenge");
+  const std::vector<std::pair<std::string, fs::path>> links = {
+      {"GameSave.json", elsewhere / "pipe"},
+      {"Preferences.json", "/dev/zero"},
+      {"DailyChallenge/Save.json", elsewhere / "missing/Save.json"}};
+  for (const auto& [name, target] : links) fs::create_symlink(target, dataFolder / name);
+
+  Start();
+  WaitForScene("Main");
+  ReachLevel(5);
+  Restart();
+  WaitForScene("Main");
+  EXPECT_EQ(DataController::Data().LevelNumber(), 5);
+  EXPECT_FALSE(Shows(Texts::Error_OutOfMemory()));
+  for (const auto& [name, target] : links) {
+    EXPECT_TRUE(Files::Exists(dataFolder / name)) << name;
+    EXPECT_EQ(fs::read_symlink(dataFolder / (name + ".unreadable-1")), target) << name;
+  }
+  EXPECT_TRUE(fs::is_fifo(elsewhere / "pipe"));
+  EXPECT_FALSE(fs::exists(elsewhere / "missing"));
+}
+
+// The size of a save that is read at all is capped far below this.
+constexpr std::uintmax_t kHugeFileBytes = std::uintmax_t{1} << 30;
+
+TEST_F(Saving, AHugeFileInASavesPlaceIsSetAsideWithoutACopy) {
+  const std::vector<std::string> names = {"GameSave.json", "Preferences.json",
+                                          "DailyChallenge/Save.json"};
+  std::map<std::string, ino_t> inodes;
+  for (const std::string& name : names) {
+    Files::Write(dataFolder / name, "");
+    std::filesystem::resize_file(dataFolder / name, kHugeFileBytes);
+    struct stat status;
+    ASSERT_EQ(stat((dataFolder / name).c_str(), &status), 0);
+    inodes[name] = status.st_ino;
+  }
+  StartAtLevel(3);
+  Quit();
+  for (const std::string& name : names) {
+    struct stat status;
+    ASSERT_EQ(stat((dataFolder / (name + ".unreadable-1")).c_str(), &status), 0) << name;
+    EXPECT_EQ(status.st_ino, inodes[name]) << name << " is moved, not copied";
+  }
+}
+
+TEST_F(Saving, AnythingButAFolderInTheDailyFoldersPlaceIsSetAsideAndTheFolderMade) {
+  namespace fs = std::filesystem;
+  const TemporaryFolder elsewhere;
+  Files::Write(elsewhere / "letter", "keep");
+  const std::vector<std::pair<std::string, std::function<void(const fs::path&)>>> intruders = {
+      {"a file", [](const fs::path& place) { Files::Write(place, "not a folder"); }},
+      {"a pipe", [](const fs::path& place) { ASSERT_EQ(mkfifo(place.c_str(), 0600), 0); }},
+      {"a link to a file",
+       [&](const fs::path& place) { fs::create_symlink(elsewhere / "letter", place); }},
+      {"a link to nothing",
+       [&](const fs::path& place) { fs::create_symlink(elsewhere / "missing", place); }}};
+  for (const auto& [intruder, plant] : intruders) {
+    SCOPED_TRACE(intruder);
+    const TemporaryFolder data;
+    options.dataFolder = data.Path();
+    plant(data / "DailyChallenge");
+    StartAtLevel(2);
+    EXPECT_FALSE(Shows(Texts::Error_OutOfMemory()));
+    DailyChallengeData::Current().SetDailyLevelProgress(2026, 3, 14, 3);
+    Wait(1);
+    EXPECT_FALSE(Shows(Texts::Error_OutOfMemory()));
+    Restart();
+    WaitForTarget("ButtonPlay");
+    EXPECT_TRUE(DailyChallengeData::Current().GetDailyLevel(2026, 3, 14).Completed());
+    Quit();
+    EXPECT_TRUE(fs::exists(fs::symlink_status(data / "DailyChallenge.unreadable-1")));
+    EXPECT_FALSE(fs::is_symlink(data / "DailyChallenge"));
+  }
+  EXPECT_EQ(Files::Read(elsewhere / "letter"), "keep");
+  EXPECT_FALSE(fs::exists(elsewhere / "missing"));
 }
 
 TEST_F(Saving, NeedsThirtyMegabytesAndSaysSo) {

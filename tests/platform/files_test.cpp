@@ -1,6 +1,7 @@
 #include "platform/files.h"
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 #include <climits>
 #include <thread>
@@ -70,6 +71,62 @@ TEST(Files, OneThatCouldNotBeSetAsideIsNotReplaced) {
   Files::Write(save, "defaults");
   Files::Write(save, "new progress");
   EXPECT_EQ(Files::Read(save), "new progress");
+}
+
+TEST(Files, GoThroughALinkOnlyToAFileOrAFreeNameInAFolderThatIsThere) {
+  namespace fs = std::filesystem;
+  const TemporaryFolder folder;
+  Files::Write(folder / "kept/file", "progress");
+  ASSERT_EQ(mkfifo((folder / "kept/pipe").c_str(), 0600), 0);
+  const struct {
+    const char* name;
+    fs::path target;  // Empty for a plain file.
+    fs::path through;
+  } cases[] = {
+      {"file", "", folder / "file"},
+      {"to a file", folder / "kept/file", folder / "kept/file"},
+      {"relative", "kept/file", folder / "kept/file"},
+      {"to a link", folder / "relative", folder / "kept/file"},
+      {"to a free name", folder / "kept/new", folder / "kept/new"},
+      {"to a missing folder", folder / "missing/new", folder / "to a missing folder"},
+      {"to a folder", folder / "kept", folder / "to a folder"},
+      {"to a pipe", folder / "kept/pipe", folder / "to a pipe"},
+      {"to a device", "/dev/null", folder / "to a device"},
+      {"round", folder / "round", folder / "round"},
+  };
+  Files::Write(folder / "file", "progress");
+  for (const auto& link : cases) {
+    if (!link.target.empty()) fs::create_symlink(link.target, folder / link.name);
+  }
+  for (const auto& link : cases) {
+    EXPECT_EQ(Files::Through(folder / link.name), link.through) << link.name;
+  }
+
+  Files::Write(Files::Through(folder / "to a link"), "more progress");
+  EXPECT_TRUE(fs::is_symlink(folder / "to a link"));
+  EXPECT_EQ(Files::Read(folder / "kept/file"), "more progress");
+}
+
+TEST(Files, AFolderIsMadeWhereAnythingElseStoodAndTheRestIsLeft) {
+  namespace fs = std::filesystem;
+  const TemporaryFolder folder;
+  Files::Write(folder / "a", "a file");
+  fs::create_directories(folder / "elsewhere");
+  fs::create_directory_symlink(folder / "elsewhere", folder / "linked");
+  Files::MakeFolder(folder / "a/b", folder.Path());
+  Files::MakeFolder(folder / "linked/c", folder.Path());
+  Files::Write(folder / "d/e", "a file where a folder goes");
+  Files::MakeFolder(folder / "d", folder.Path());
+
+  EXPECT_TRUE(fs::is_directory(folder / "a/b"));
+  EXPECT_EQ(Files::Read(folder / "a.unreadable-1"), "a file");
+  EXPECT_TRUE(fs::is_directory(folder / "elsewhere/c"));
+  EXPECT_TRUE(fs::is_symlink(folder / "linked"));
+  EXPECT_TRUE(Files::Exists(folder / "d/e"));
+
+  Files::Write(folder / "a/b", "a file where a folder was");
+  EXPECT_EQ(Files::Read(folder / "a/b"), "a file where a folder was");
+  EXPECT_TRUE(fs::is_directory(folder / "a/b.unreadable-1"));
 }
 
 TEST(FilesThreads, WritersOfOneFileNeverMixTheirBytes) {

@@ -56,9 +56,11 @@ std::shared_ptr<Service> DigitalOceanSpacesService::ForDataFolder() {
 
 void DigitalOceanSpacesService::CreateDirectoriesForAssetBundles() const {
   // A folder that cannot be made is reported by the first download into it.
-  std::error_code ignored;
   for (const auto& folder : {BonusAssetBundleDir, NormalAssetBundleDir, DailyAssetBundleDir}) {
-    fs::create_directories(folder, ignored);
+    try {
+      Files::MakeFolder(folder, Device::Current().dataFolder);
+    } catch (const FileError&) {
+    }
   }
 }
 
@@ -111,6 +113,7 @@ Task<bool> DigitalOceanSpacesService::GetRequest(std::string url, fs::path file,
     Log::Info("{}", response.error);
     co_return false;
   }
+  Files::MakeFolder(file.parent_path(), Device::Current().dataFolder);
   Files::Write(file, response.body);
   Log::Info("Success download bundle: {}", key);
   const auto size = static_cast<std::int64_t>(response.body.size());

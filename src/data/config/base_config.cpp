@@ -13,8 +13,11 @@ std::filesystem::path BaseConfig::ConfigsRoot() { return CreateFolder(rootPath()
 Task<> BaseConfig::LoadAsync() { co_return; }
 
 std::filesystem::path BaseConfig::CreateFolder(std::filesystem::path folder) {
-  std::error_code ignored;
-  std::filesystem::create_directories(folder, ignored);
+  // A folder that cannot be made is reported by the first write into it.
+  try {
+    Files::MakeFolder(folder, rootPath());
+  } catch (const FileError&) {
+  }
   return folder;
 }
 

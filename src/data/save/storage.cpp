@@ -42,9 +42,15 @@ std::filesystem::path Storage::Path() { return Device::Current().dataFolder; }
 std::filesystem::path Storage::GetFilePath(const std::string& filePath) {
   const std::filesystem::path path = Path() / filePath;
   // Whoever goes on to write the file reports a folder that could not be made.
-  std::error_code ignored;
-  std::filesystem::create_directories(path.parent_path(), ignored);
+  try {
+    Files::MakeFolder(path.parent_path(), Path());
+  } catch (const FileError&) {
+  }
   return path;
+}
+
+std::filesystem::path Storage::PlayersFile(const std::string& filePath) {
+  return Files::Through(GetFilePath(filePath));
 }
 
 void Storage::Delete(const std::string& filePath) {
@@ -57,7 +63,7 @@ void Storage::Delete(const std::string& filePath) {
 bool Storage::Write(const std::string& filePath, const std::string& text) {
   auto& unwritten = ProcessState<UnwrittenSaves>().texts;
   try {
-    Files::Write(GetFilePath(filePath), text);
+    Files::Write(PlayersFile(filePath), text);
     unwritten.erase(filePath);
     StorageUtils::NoteWrite(filePath, true);
     return true;
@@ -76,7 +82,7 @@ void Storage::WriteUnwritten() {
 }
 
 void Storage::ReadLegacy(const std::string& filePath, const Decode& decode) {
-  const auto path = GetFilePath(filePath);
+  const auto path = PlayersFile(filePath);
   try {
     if (Files::Exists(path)) decode(Files::Read(path));
   } catch (const std::exception& error) {
@@ -85,8 +91,9 @@ void Storage::ReadLegacy(const std::string& filePath, const Decode& decode) {
 }
 
 bool Storage::ReadJson(const std::string& filePath, const Decode& decode) {
-  const auto path = GetFilePath(filePath);
-  // A folder, a pipe or a link in the save's place reads as unreadable, and is kept aside too.
+  const auto path = PlayersFile(filePath);
+  // A folder, a pipe or a link that leads to no file in the save's place reads as unreadable, and
+  // is kept aside too.
   std::error_code error;
   if (!std::filesystem::exists(std::filesystem::symlink_status(path, error))) return false;
   Utilities::Logger::Msg("Open json save");
@@ -101,7 +108,7 @@ bool Storage::ReadJson(const std::string& filePath, const Decode& decode) {
 
 bool Storage::ReadForMigration(const std::string& filePath, const Decode& decode) {
   Utilities::Logger::Msg("Json save not found. Try  to open old binary format");
-  const auto path = GetFilePath(filePath);
+  const auto path = PlayersFile(filePath);
   if (!Files::Exists(path)) {
     Utilities::Logger::Msg("Not found bytes save  file. Set default data to json");
     return false;

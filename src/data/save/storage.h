@@ -46,6 +46,8 @@ class Storage {
   using Decode = std::function<void(std::string_view)>;
 
   static std::filesystem::path GetFilePath(const std::string& filePath);
+  // The data folder is the player's own, so a save may be a link to where the player keeps it.
+  static std::filesystem::path PlayersFile(const std::string& filePath);
   static bool Write(const std::string& filePath, const std::string& text);
   static void ReadLegacy(const std::string& filePath, const Decode& decode);
   // Whether the file was there, readable or not.

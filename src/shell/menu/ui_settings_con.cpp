@@ -52,8 +52,15 @@ Handle<UiSettingsCon> UiSettingsCon::instance() { return ProcessState<MenuState>
 void UiSettingsCon::RemoveAssetsFromStorage(const std::filesystem::path& path) {
   namespace fs = std::filesystem;
   std::error_code error;
+  // What a link leads to is the player's, not ours to empty.
+  if (fs::is_symlink(path, error)) {
+    Log::Warning("{} is a link, so nothing in it is deleted", path.string());
+    return;
+  }
   for (fs::directory_iterator entry(path, error), end; entry != end; entry.increment(error)) {
-    fs::remove_all(entry->path(), error);
+    // A link inside goes itself; a folder, or a link to one, stays with all it holds.
+    if (entry->is_directory(error)) continue;
+    fs::remove(entry->path(), error);
     if (error) Log::Warning("Cannot delete {}: {}", entry->path().string(), error.message());
   }
 }

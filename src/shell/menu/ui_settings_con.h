@@ -19,7 +19,8 @@ class UiSettingsCon : public Component {
  public:
   // The menu's; empty in other scenes.
   static Handle<UiSettingsCon> instance();
-  // Leaves the folder itself. A link in it is deleted, never followed.
+  // Deletes the files directly in the folder, and leaves the folder and its subfolders. A link in
+  // it is deleted, never followed; a folder that is a link is left alone.
   static void RemoveAssetsFromStorage(const std::filesystem::path& path);
 
   void ShowPanel();
