@@ -38,8 +38,10 @@ class SlowLinkJourneyThreads : public LevelJourney {
 
   static std::string Key() { return "Android/" + LevelAbRequest::GetKey(kLevel); }
 
-  static bool IsBarShown() {
-    return World::Current().PersistentRoot().Find("progressBar")->IsActive();
+  // The curtain says "Loading…" under its spinner and shows no progress.
+  static bool ShowsABar() {
+    const GameObject* curtain = World::Current().PersistentRoot().Find("TransitionScreen");
+    return curtain && curtain->Find("progressBar");
   }
 
   SlowStore store;
@@ -55,12 +57,12 @@ TEST_F(SlowLinkJourneyThreads, ADownloadHoldsGameTimeOnlySoLongAndStillArrives) 
   Tap("ButtonPlay");
   Wait(3);
   EXPECT_LT(store.BodyBytesSent(), bundle.size());
-  WaitUntil("the bar", [] { return IsBarShown(); });
+  WaitUntil("some of the bundle", [&] { return store.BodyBytesSent() > 0; });
   EXPECT_TRUE(Shows(Texts::Text_loading()));
+  EXPECT_FALSE(ShowsABar());
 
   WaitForPlay();
   EXPECT_EQ(store.Gets(Key()), earlierGets + 1);
-  EXPECT_FALSE(IsBarShown());
 }
 
 TEST_F(SlowLinkJourneyThreads, TheEndOfTheInputEndsACommandThatADripHoldsUp) {

@@ -68,11 +68,8 @@ void LevelLoader::DownloadBundle(bool forceDownload) {
 }
 
 void LevelLoader::StartDownload() {
-  const auto showProgress = [](const TransferProgress& progress) {
-    if (progress.totalBytes > 0) TransitionScreen::ShowProgress(progress.percentDone / 100.f);
-  };
   // Whatever the download reports, the file on disk decides what comes next.
-  Download(loading.Guard(showProgress), loading.Guard([this](bool isDone) {
+  Download({}, loading.Guard([this](bool isDone) {
     (isDone ? events.DownloadComplete : events.DownloadError).Raise();
     if (!DataController::Instance()->isShowedErrorPopUp) DownloadBundle(false);
   }));
