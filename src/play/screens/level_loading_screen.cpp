@@ -9,6 +9,7 @@
 #include "content/load_ab_controller.h"
 #include "data/save/data_controller.h"
 #include "engine/core/log.h"
+#include "engine/time/time.h"
 #include "foundation/delay_call.h"
 #include "platform/bundle/bundle_file.h"
 #include "play/popups/error_popup.h"
@@ -29,7 +30,7 @@ void LevelLoader::OnImageLoadedFromAwake(bool loaded) {
 }
 
 void LevelLoader::StartLoading(int levelIndex) {
-  ArmWatchdog();
+  ArmWatchdog(kWatchdogSeconds);
   ErrorPopup::OnRetryClicked().Subscribe(loading, [this] { RetryDownload(); });
   ErrorPopup::OnHomeClicked().Subscribe(loading, [this] { ExitToMainMenu(); });
   if (levelIndex == DataController::Data().LevelNumber())
@@ -47,8 +48,19 @@ void LevelLoader::OpenLevel(int levelIndex) {
   LoadAbController::Instance().PreloadLevels(levelIndex);
 }
 
-void LevelLoader::ArmWatchdog() {
-  errorRoutine = DelayCall::Run(loading, kWatchdogSeconds, [this] { OnError(); });
+void LevelLoader::ArmWatchdog(float delaySeconds) {
+  errorRoutine = DelayCall::Run(loading, delaySeconds, [this] { OnWatchdog(); });
+}
+
+void LevelLoader::OnWatchdog() {
+  // A download that keeps moving on a slow link is not a failure: its time counts from its last
+  // byte.
+  if (isDownloading && lastByteTime) {
+    const double quietSeconds = Time::Now() - *lastByteTime;
+    if (quietSeconds < kWatchdogSeconds)
+      return ArmWatchdog(static_cast<float>(kWatchdogSeconds - quietSeconds));
+  }
+  OnError();
 }
 
 void LevelLoader::DownloadBundle(bool forceDownload) {
@@ -68,8 +80,12 @@ void LevelLoader::DownloadBundle(bool forceDownload) {
 }
 
 void LevelLoader::StartDownload() {
+  isDownloading = true;
+  lastByteTime.reset();
+  const auto noteBytes = [this](const TransferProgress&) { lastByteTime = Time::Now(); };
   // Whatever the download reports, the file on disk decides what comes next.
-  Download({}, loading.Guard([this](bool isDone) {
+  Download(loading.Guard(noteBytes), loading.Guard([this](bool isDone) {
+    isDownloading = false;
     (isDone ? events.DownloadComplete : events.DownloadError).Raise();
     if (!DataController::Instance()->isShowedErrorPopUp) DownloadBundle(false);
   }));
@@ -109,7 +125,7 @@ void LevelLoader::OnError() {
 
 void LevelLoader::RetryDownload() {
   isErrorShowed = false;
-  ArmWatchdog();
+  ArmWatchdog(kWatchdogSeconds);
   DownloadBundle(false);
 }
 
