@@ -65,6 +65,29 @@ TEST_F(SlowLinkJourneyThreads, ADownloadHoldsGameTimeOnlySoLongAndStillArrives) 
   EXPECT_EQ(store.Gets(Key()), earlierGets + 1);
 }
 
+TEST_F(SlowLinkJourneyThreads, AStoreInTroubleIsAskedForALevelAtMostTenTimesInTwentySeconds) {
+  const std::string errorPage = "<Error><Code>Trouble</Code></Error>";
+  const std::pair<const char*, std::optional<SlowStore::Object>> cases[] = {
+      {"500", SlowStore::Object{.bytes = errorPage, .status = 500}},
+      {"403", SlowStore::Object{.bytes = errorPage, .status = 403}},
+      {"404", std::nullopt},
+      {"a cut body", SlowStore::Object{.bytes = SlowStore::Noise(100'000), .cutAfter = 1'000}},
+      {"a redirect loop", SlowStore::Object{.redirectsToItself = true}},
+  };
+  for (const auto& [name, answer] : cases) {
+    SCOPED_TRACE(name);
+    if (answer) store.Put(Key(), *answer);
+    const int earlierGets = store.Gets(Key());
+    StartAtLevel(kLevel);
+    Tap("ButtonPlay");
+    WaitPastAds("TryAgain");
+    WaitForText("The level could not be loaded");
+    EXPECT_GE(store.Gets(Key()) - earlierGets, 2);
+    EXPECT_LE(store.Gets(Key()) - earlierGets, 10);
+    Quit();
+  }
+}
+
 TEST_F(SlowLinkJourneyThreads, TheEndOfTheInputEndsACommandThatADripHoldsUp) {
   StartAtLevel(kLevel);
   PutLevel(20);

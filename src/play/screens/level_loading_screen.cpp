@@ -1,5 +1,6 @@
 #include "play/screens/level_loading_screen.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <utility>
 
@@ -19,7 +20,10 @@ namespace lookwell {
 namespace {
 
 constexpr float kWatchdogSeconds = 20;
+// The first retry comes a second after a failed download, and each further one waits twice as
+// long, as the store client does for the key.
 constexpr float kRetryDelaySeconds = 1;
+constexpr float kLongestRetryDelaySeconds = 16;
 
 }  // namespace
 
@@ -75,7 +79,9 @@ void LevelLoader::DownloadBundle(bool forceDownload) {
     AnalyticsEvents::EventNoLevelAvailable();
     StartDownload();
   } else {
-    DelayCall::Run(loading, kRetryDelaySeconds, [this] { StartDownload(); });
+    DelayCall::Run(loading,
+                   std::exchange(retryDelay, std::min(2 * retryDelay, kLongestRetryDelaySeconds)),
+                   [this] { StartDownload(); });
   }
 }
 
@@ -125,6 +131,7 @@ void LevelLoader::OnError() {
 
 void LevelLoader::RetryDownload() {
   isErrorShowed = false;
+  retryDelay = kRetryDelaySeconds;
   ArmWatchdog(kWatchdogSeconds);
   DownloadBundle(false);
 }

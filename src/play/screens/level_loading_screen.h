@@ -76,6 +76,8 @@ class LevelLoader {
   bool isDownloading = false;
   std::optional<double> lastByteTime;
   int downloadTryCount = -1;
+  // Seconds from a failed download to the next; doubles with each one.
+  float retryDelay = 1;
   bool isErrorShowed = false;
 };
 
