@@ -1,5 +1,7 @@
 #include "engine/application.h"
 
+#include <vector>
+
 #include "engine/async/workers.h"
 #include "engine/core/log.h"
 #include "engine/core/process_state.h"
@@ -18,7 +20,10 @@ namespace {
 
 struct RunState {
   bool paused = false;
+  // What the game was last told; the host's alone, and whether something of the device's holds it.
   bool focused = true;
+  bool hostFocused = true;
+  std::vector<LifetimeToken> focusTakers;
   bool quitRequested = false;
   int targetFrameRate = 30;
   Event<bool> pauseChanged;
@@ -59,6 +64,7 @@ void Application::Frame(double elapsedSeconds) {
   World& world = World::Current();
   Time::BeginFrame(elapsedSeconds);
   Input::BeginFrame();
+  NoticeFocus();
   world.RunStartHooks();
   PointerEvents::Dispatch();
   world.Broadcast([](Component& component) { component.OnStep(); });
@@ -97,7 +103,19 @@ void Application::SetPaused(bool paused) {
 }
 
 void Application::SetFocused(bool focused) {
-  if (std::exchange(State().focused, focused) == focused) return;
+  State().hostFocused = focused;
+  NoticeFocus();
+}
+
+void Application::TakeFocus(const Lifetime& holder) {
+  State().focusTakers.push_back(holder.Token());
+}
+
+void Application::NoticeFocus() {
+  RunState& state = State();
+  std::erase_if(state.focusTakers, [](const LifetimeToken& taker) { return !taker.IsAlive(); });
+  const bool focused = state.hostFocused && state.focusTakers.empty();
+  if (std::exchange(state.focused, focused) == focused) return;
   World::Current().Broadcast([focused](Component& component) { component.OnFocus(focused); });
 }
 

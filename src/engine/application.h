@@ -2,6 +2,7 @@
 
 #include "engine/core/event.h"
 #include "engine/core/geometry.h"
+#include "engine/core/lifetime.h"
 
 namespace lookwell {
 
@@ -30,6 +31,9 @@ class Application {
   void SetScreenSize(Vec2 pixels);
   void SetPaused(bool paused);
   void SetFocused(bool focused);
+  // A screen of the device's own, such as a system alert, has the focus while `holder` lives. The
+  // game hears of it, as of the window's focus, at the start of a frame.
+  static void TakeFocus(const Lifetime& holder);
 
   static bool IsMainThread();
   static bool IsPaused();
@@ -51,6 +55,8 @@ class Application {
   static Event<>& StoppingThreads();
 
  private:
+  static void NoticeFocus();
+
   unsigned long drawnRevision = 0;
 };
 

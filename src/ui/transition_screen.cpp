@@ -1,9 +1,7 @@
 #include "ui/transition_screen.h"
 
-#include <algorithm>
 #include "engine/objects/template.h"
 #include "engine/resources.h"
-
 #include "engine/widgets/animator.h"
 #include "engine/widgets/canvas_group.h"
 #include "engine/widgets/image.h"
@@ -51,13 +49,6 @@ void TransitionScreen::DoAnimate() {
   Curtain()->loading->Object().SetActive(true);
 }
 
-void TransitionScreen::ShowProgress(float share) {
-  TransitionScreen& curtain = *Curtain();
-  curtain.progressBar->SetActive(true);
-  RectTransform& fill = curtain.progressFill->Rect();
-  fill.SetSizeDelta({curtain.progressFillWidth * std::clamp(share, 0.f, 1.f), fill.SizeDelta().y});
-}
-
 void TransitionScreen::ShowAbove(GameObject& element) {
   element.SetParent(*Curtain()->canvas);
   element.Rect().SetLocalPosition({0, 0}).SetScale(1);
@@ -85,7 +76,6 @@ TransitionScreen::ViewState TransitionScreen::State() {
 }
 
 void TransitionScreen::OnCreate() {
-  progressFillWidth = progressFill->Rect().SizeDelta().x;
   SetAlpha(0);
   watchAnimator->SetEnabled(false);
   HideLoading();
@@ -122,9 +112,6 @@ void TransitionScreen::SetAlpha(float alpha) {
   loading->SetAlpha(alpha);
 }
 
-void TransitionScreen::HideLoading() {
-  loading->Object().SetActive(false);
-  progressBar->SetActive(false);
-}
+void TransitionScreen::HideLoading() { loading->Object().SetActive(false); }
 
 }  // namespace lookwell

@@ -27,8 +27,6 @@ class TransitionScreen : public Component {
   static void DoHide(Action complete = {});
   // The spinner turns, over the word "Loading…", until the next fade-out has ended.
   static void DoAnimate();
-  // Adds a bar under the spinner, filled to this share from 0 to 1, until the next fade-out.
-  static void ShowProgress(float share);
   // Moves the element onto the curtain, where it survives scene loads.
   static void ShowAbove(GameObject& element);
 
@@ -40,10 +38,8 @@ class TransitionScreen : public Component {
   Handle<GameObject> canvas;
   Handle<Image> background;
   Handle<Image> watch;
-  // The label and the bar under the spinner.
+  // The label under the spinner.
   Handle<CanvasGroup> loading;
-  Handle<GameObject> progressBar;
-  Handle<Image> progressFill;
 
  private:
   static ViewState State();
@@ -56,7 +52,6 @@ class TransitionScreen : public Component {
 
   ViewState state = ViewState::Hide;
   Tween tween;
-  float progressFillWidth = 0;
 };
 
 }  // namespace lookwell

@@ -118,6 +118,8 @@ TEST_F(Hints, WithoutAVideoNothingIsOfferedOrGivenUntilOneLoads) {
   for (int miss = 0; miss < 3; ++miss) Miss();
   Tap("buttonHint");
   Tap("dialogOk");
+  // The phone's alert took the focus, and play goes on from the pause popup.
+  Tap("buttonContinue");
   Wait(12);
   EXPECT_FALSE(CanTap("HintItemButton"));
   EXPECT_FALSE(CanTap("premiumHint"));

@@ -3,6 +3,7 @@
 #include <utility>
 #include <vector>
 
+#include "content/bundles/ab_requests.h"
 #include "content/load_ab_controller.h"
 #include "data/config/config_manager.h"
 #include "engine/async/scheduler.h"
@@ -12,6 +13,7 @@
 #include "platform/files.h"
 #include "platform/platform.h"
 #include "support/level_journey.h"
+#include "support/scripted_download.h"
 #include "support/zip_bytes.h"
 
 namespace lookwell {
@@ -148,6 +150,60 @@ TEST_F(LevelLoading, UntilTheLevelListIsKnownPlayNeverTakesThePlayerForDone) {
       60);
   Tap("ButtonPlay");
   WaitForText(Texts::Texts_youhavecompletedalllevels());
+}
+
+// A player whose level 8 comes from the store as fast as the test lets it.
+class LevelOnAWeakLink : public LevelLoading {
+ protected:
+  void PlayAndWaitForTheGet() {
+    options.beforeBoot = [this] {
+      download = ScriptedDownload::Install("Android/" + LevelAbRequest::GetKey(kDownloadedLevel));
+    };
+    StartAtLevel(kDownloadedLevel);
+    Tap("ButtonPlay");
+    WaitUntil("the level's GET", [this] { return download->Gets() > 0; });
+  }
+
+  // Seconds until the load-error popup, with `second` called once a second before.
+  double SecondsUntilTheErrorPopup(const std::function<void(int)>& second = {}) {
+    for (int seconds = 0; seconds < 60; ++seconds) {
+      if (CanTap("TryAgain")) return seconds;
+      if (second) second(seconds);
+      Wait(1);
+    }
+    return 60;
+  }
+
+  std::shared_ptr<ScriptedDownload> download;
+};
+
+TEST_F(LevelOnAWeakLink, ADownloadThatKeepsMovingIsNeverCalledFailed) {
+  PlayAndWaitForTheGet();
+  // 8 KB a second for a minute.
+  const auto dribble = [this](int) { download->Deliver(8'000); };
+  EXPECT_EQ(SecondsUntilTheErrorPopup(dribble), 60);
+  download->Finish(200, ZipBytes({{"p.png", *Resources::ReadFile("icons/star.png")},
+                                  {"Bundle.asset", R"({"type": "LevelData", "background": "p.png",
+                                    "items": [{"id": "a", "spriteLevel": "p.png",
+                                               "spriteUi": "p.png"}]})"}}));
+  WaitForPlay();
+  EXPECT_EQ(download->Gets(), 1);
+}
+
+TEST_F(LevelOnAWeakLink, ADownloadThatStandsStillFailsOrHasNoDataIsGivenTwentySeconds) {
+  const std::pair<const char*, std::function<void(ScriptedDownload&)>> cases[] = {
+      {"stands still", [](ScriptedDownload& download) { download.Deliver(8'000); }},
+      {"fails", [](ScriptedDownload& download) { download.failsEveryGet = true; }},
+      {"has no data", [](ScriptedDownload&) {}},
+  };
+  for (const auto& [name, start] : cases) {
+    SCOPED_TRACE(name);
+    PlayAndWaitForTheGet();
+    start(*download);
+    EXPECT_NEAR(SecondsUntilTheErrorPopup(), 20, 1);
+    Quit();
+    download.reset();
+  }
 }
 
 TEST_F(LevelLoading, TheCurtainSaysLoadingWhileALevelDownloads) {

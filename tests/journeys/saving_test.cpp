@@ -8,11 +8,13 @@
 #include "data/cloud/play_service_manager.h"
 #include "data/daily/daily_challenge_data.h"
 #include "data/save/data_controller.h"
+#include "desktop/stand_ins/disk_free_space.h"
 #include "localization/texts.h"
 #include "platform/files.h"
 #include "platform/preferences.h"
 #include "support/full_disk.h"
 #include "support/level_journey.h"
+#include "support/stand_in.h"
 
 namespace lookwell {
 namespace {
@@ -271,6 +273,22 @@ TEST_F(Saving, NeedsThirtyMegabytesAndSaysSo) {
     EXPECT_EQ(DataController::Data().LevelNumber(), isFull ? 1 : 5);
     Quit();
   }
+}
+
+TEST_F(Saving, TheOutOfStorageDialogPausesTheLevelBehindIt) {
+  PlayLevel(2);
+  StandIn<DiskFreeSpace, FreeSpace>().overrideMegabytes = 29;
+  DataController::SaveData(true);
+  WaitForTarget("dialogOk");
+  const int secondsLeft = SecondsLeft();
+  Wait(20);
+  EXPECT_GE(SecondsLeft(), secondsLeft - 1);
+  Tap("dialogOk");
+  // As after any loss of focus, play goes on from the pause popup.
+  WaitForText("Paused");
+  EXPECT_FALSE(CountdownRuns());
+  Tap("buttonContinue");
+  EXPECT_TRUE(CountdownRuns());
 }
 
 TEST_F(Saving, TwoDataFoldersShareTheCloudFolderOfTheSettings) {

@@ -38,8 +38,10 @@ class SlowLinkJourneyThreads : public LevelJourney {
 
   static std::string Key() { return "Android/" + LevelAbRequest::GetKey(kLevel); }
 
-  static bool IsBarShown() {
-    return World::Current().PersistentRoot().Find("progressBar")->IsActive();
+  // The curtain says "Loading…" under its spinner and shows no progress.
+  static bool ShowsABar() {
+    const GameObject* curtain = World::Current().PersistentRoot().Find("TransitionScreen");
+    return curtain && curtain->Find("progressBar");
   }
 
   SlowStore store;
@@ -55,12 +57,35 @@ TEST_F(SlowLinkJourneyThreads, ADownloadHoldsGameTimeOnlySoLongAndStillArrives) 
   Tap("ButtonPlay");
   Wait(3);
   EXPECT_LT(store.BodyBytesSent(), bundle.size());
-  WaitUntil("the bar", [] { return IsBarShown(); });
+  WaitUntil("some of the bundle", [&] { return store.BodyBytesSent() > 0; });
   EXPECT_TRUE(Shows(Texts::Text_loading()));
+  EXPECT_FALSE(ShowsABar());
 
   WaitForPlay();
   EXPECT_EQ(store.Gets(Key()), earlierGets + 1);
-  EXPECT_FALSE(IsBarShown());
+}
+
+TEST_F(SlowLinkJourneyThreads, AStoreInTroubleIsAskedForALevelAtMostTenTimesInTwentySeconds) {
+  const std::string errorPage = "<Error><Code>Trouble</Code></Error>";
+  const std::pair<const char*, std::optional<SlowStore::Object>> cases[] = {
+      {"500", SlowStore::Object{.bytes = errorPage, .status = 500}},
+      {"403", SlowStore::Object{.bytes = errorPage, .status = 403}},
+      {"404", std::nullopt},
+      {"a cut body", SlowStore::Object{.bytes = SlowStore::Noise(100'000), .cutAfter = 1'000}},
+      {"a redirect loop", SlowStore::Object{.redirectsToItself = true}},
+  };
+  for (const auto& [name, answer] : cases) {
+    SCOPED_TRACE(name);
+    if (answer) store.Put(Key(), *answer);
+    const int earlierGets = store.Gets(Key());
+    StartAtLevel(kLevel);
+    Tap("ButtonPlay");
+    WaitPastAds("TryAgain");
+    WaitForText("The level could not be loaded");
+    EXPECT_GE(store.Gets(Key()) - earlierGets, 2);
+    EXPECT_LE(store.Gets(Key()) - earlierGets, 10);
+    Quit();
+  }
 }
 
 TEST_F(SlowLinkJourneyThreads, TheEndOfTheInputEndsACommandThatADripHoldsUp) {

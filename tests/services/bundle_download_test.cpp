@@ -5,6 +5,7 @@
 #include "content/load_ab_controller.h"
 #include "data/config/config_manager.h"
 #include "data/save/data_controller.h"
+#include "engine/time/time.h"
 #include "foundation/main_thread.h"
 #include "services/online_device.h"
 #include "support/full_disk.h"
@@ -92,13 +93,14 @@ TEST_F(BundleDownloadThreads, EachKindLandsInItsFolder) {
   EXPECT_TRUE(content.IsBonusLevelValid("Android/bonus/2023_5"));
 }
 
-TEST_F(BundleDownloadThreads, AFailureIsReportedOnceAfterThreeAttempts) {
+TEST_F(BundleDownloadThreads, AFailureIsReportedOnceAndTheStoreIsNotAskedAgainAtOnce) {
+  // Each level's first failure, so that nothing waits for an earlier one.
   const auto expectFailure = [&](int level) {
     const int before = StoreRequests();
     Demand(level);
     device.RunSeconds(1);
     EXPECT_THAT(std::exchange(outcomes, {}), ElementsAre(false));
-    EXPECT_EQ(StoreRequests() - before, 3);
+    EXPECT_EQ(StoreRequests() - before, 1);
     EXPECT_THAT(device.Folder().FileNames(), IsEmpty());
   };
 
@@ -108,25 +110,55 @@ TEST_F(BundleDownloadThreads, AFailureIsReportedOnceAfterThreeAttempts) {
     const FullDisk full;
     expectFailure(1);
   }
-  EXPECT_EQ(device.LogCount("###1 Android/n/1"), 3);
+  EXPECT_EQ(device.LogCount("###1 Android/n/1"), 1);
   device.Services().SetFault(Service::ObjectStore, Fault::CutOff);
-  expectFailure(1);
+  expectFailure(2);
   device.Services().SetFault(Service::ObjectStore, Fault::None);
   device.Settings().objectStore.secretKey = "wrong";
-  expectFailure(1);
-  EXPECT_EQ(device.LogCount("HTTP status 403"), 3);
+  expectFailure(3);
+  EXPECT_EQ(device.LogCount("HTTP status 403"), 1);
   EXPECT_EQ(device.LogCount("X-Amz"), 0);
 }
 
-TEST_F(BundleDownloadThreads, ASecondAttemptCanSucceed) {
+TEST_F(BundleDownloadThreads, AKeyThatFailsIsAskedForAfterOneSecondAndThenEverTwiceAsLate) {
+  device.Services().SetFault(Service::ObjectStore, Fault::Down);
+  std::vector<double> getTimes;
+  const double start = Time::Now();
+  // A requester that asks again in every frame.
+  while (Time::Now() - start < 50) {
+    const int before = StoreRequests();
+    Demand(1);
+    device.RunFrames(2);
+    BackgroundWork::WaitUntilIdle();
+    device.RunFrames(2);
+    if (StoreRequests() > before) getTimes.push_back(Time::Now() - start);
+  }
+  ASSERT_EQ(getTimes.size(), 7u);
+  const double waits[] = {1, 2, 4, 8, 16, 16};
+  for (std::size_t i = 0; i < std::size(waits); ++i) {
+    EXPECT_NEAR(getTimes[i + 1] - getTimes[i], waits[i], 0.2) << "after failure " << i + 1;
+  }
+
+  // Once a GET succeeds, the next failure waits a second again.
+  device.Services().SetFault(Service::ObjectStore, Fault::None);
+  device.RunSeconds(16);
+  outcomes.clear();
+  Demand(1);
+  device.RunSeconds(1);
+  EXPECT_THAT(outcomes, ElementsAre(true));
+}
+
+TEST_F(BundleDownloadThreads, ASecondDemandCanSucceed) {
   device.Services().SetFault(Service::ObjectStore, Fault::Down);
   Demand(1);
   device.RunFrames();
   BackgroundWork::WaitUntilIdle();
   device.Services().SetFault(Service::ObjectStore, Fault::None);
   device.RunSeconds(1);
+  Demand(1);
+  device.RunSeconds(1);
   EXPECT_EQ(StoreRequests(), 2);
-  EXPECT_THAT(outcomes, ElementsAre(true));
+  EXPECT_THAT(outcomes, ElementsAre(false, true));
 }
 
 TEST_F(BundleDownloadThreads, AStalledDownloadIsGivenUpAfterTenSecondsWithItsTransfer) {

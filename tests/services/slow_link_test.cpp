@@ -107,11 +107,13 @@ TEST_F(SlowLinkThreads, ADripOfTwentyBytesASecondIsNotGivenUp) {
 }
 
 TEST_F(SlowLinkThreads, ATransferThatStandsStillIsEndedBeforeTheNextOneStarts) {
-  const std::pair<const char*, SlowStore::Object> stalls[] = {
-      {"before the body", {.bytes = BundleOfSize(20'000), .stallAfter = 0}},
-      {"within the body", {.bytes = BundleOfSize(20'000), .stallAfter = 5'000}},
+  // With the seconds that the store client then waits before it asks again: each stall is a
+  // failure.
+  const std::tuple<const char*, SlowStore::Object, double> stalls[] = {
+      {"before the body", {.bytes = BundleOfSize(20'000), .stallAfter = 0}, 1},
+      {"within the body", {.bytes = BundleOfSize(20'000), .stallAfter = 5'000}, 4},
   };
-  for (const auto& [where, object] : stalls) {
+  for (const auto& [where, object, retryWait] : stalls) {
     SCOPED_TRACE(where);
     store.Put(kObjectKey, object);
     const int gets = store.Gets(kObjectKey);
@@ -121,26 +123,30 @@ TEST_F(SlowLinkThreads, ATransferThatStandsStillIsEndedBeforeTheNextOneStarts) {
     ASSERT_TRUE(device.RunUntil([&] { return !outcomes.empty(); }, 11));
     EXPECT_THAT(std::exchange(outcomes, {}), ElementsAre(false));
 
-    // The loading screen asks again a second later.
-    device.RunSeconds(1);
+    // The loading screen asks again when it may.
+    device.RunSeconds(retryWait);
     Demand();
     RunInRealTime(5, [&] { return store.Gets(kObjectKey) == gets + 2; });
     EXPECT_EQ(store.Gets(kObjectKey), gets + 2);
     EXPECT_EQ(store.Overlaps(), 0);
     ASSERT_TRUE(device.RunUntil([&] { return !outcomes.empty(); }, 11));
     outcomes.clear();
+    // Past the wait that the store client keeps after two failures.
+    device.RunSeconds(2);
   }
   EXPECT_FALSE(content.IsLevelValid(1));
 }
 
-TEST_F(SlowLinkThreads, ACutTransferIsTriedAgainOneAtATime) {
+TEST_F(SlowLinkThreads, ACutTransferIsTriedAgainOneAtATimeAndNotAtOnce) {
   store.Put(kObjectKey, {.bytes = BundleOfSize(20'000), .cutAfter = 8'000});
-  Demand();
   device.waitsForBackgroundWork = true;
-  device.RunSeconds(1);
+  for (const double wait : {0.5, 0.5, 2.0}) {
+    Demand();
+    device.RunSeconds(wait);
+  }
 
-  EXPECT_THAT(outcomes, ElementsAre(false));
-  EXPECT_EQ(store.Gets(kObjectKey), 3);
+  EXPECT_THAT(outcomes, ElementsAre(false, false, false));
+  EXPECT_EQ(store.Gets(kObjectKey), 2);
   EXPECT_EQ(store.Overlaps(), 0);
   EXPECT_FALSE(content.IsLevelValid(1));
 }

@@ -32,6 +32,10 @@ class SlowStore {
     std::optional<std::size_t> stallAfter;
     // After this many bytes of the body it hangs up.
     std::optional<std::size_t> cutAfter;
+    // Sent with the bytes, as an error page when it is not 200.
+    int status = 200;
+    // Answers with a redirect to the very address asked.
+    bool redirectsToItself = false;
   };
 
   SlowStore() {
@@ -108,7 +112,8 @@ class SlowStore {
       request.append(buffer, count);
     }
     // "GET /bucket/key?signature HTTP/1.1"
-    const auto path = request.substr(4, request.find_first_of("? ", 4) - 4);
+    const auto target = request.substr(4, request.find(' ', 4) - 4);
+    const auto path = target.substr(0, target.find('?'));
     const std::string key = path.substr(path.find('/', 1) + 1);
 
     std::optional<Object> object;
@@ -120,9 +125,12 @@ class SlowStore {
       connections[index].key = key;
       if (const auto found = objects.find(key); found != objects.end()) object = found->second;
     }
-    if (object) {
-      Send(client, "HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(object->bytes.size()) +
-                       "\r\nConnection: close\r\n\r\n");
+    if (object && object->redirectsToItself) {
+      Send(client, "HTTP/1.1 301 Moved Permanently\r\nLocation: " + target +
+                       "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
+    } else if (object) {
+      Send(client, "HTTP/1.1 " + std::to_string(object->status) + " Answer\r\nContent-Length: " +
+                       std::to_string(object->bytes.size()) + "\r\nConnection: close\r\n\r\n");
       SendBody(client, *object);
     } else {
       Send(client, "HTTP/1.1 404 Not Found\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");

@@ -70,11 +70,7 @@ TransitionScreen& BuildPlainCurtain(GameObject& parent) {
   curtain.canvas = canvas;
   curtain.background = curtain.watch = canvas.Add<Image>();
   curtain.watchAnimator = canvas.Add<Animator>([](GameObject&, float) {});
-  GameObject& loading = canvas.AddChild("loading");
-  curtain.loading = loading.Add<CanvasGroup>();
-  GameObject& bar = loading.AddChild("bar");
-  curtain.progressBar = bar;
-  curtain.progressFill = bar.Add<Image>();
+  curtain.loading = canvas.AddChild("loading").Add<CanvasGroup>();
   return curtain;
 }
 

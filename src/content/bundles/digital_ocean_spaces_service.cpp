@@ -1,10 +1,14 @@
 #include "content/bundles/digital_ocean_spaces_service.h"
 
 #include <algorithm>
+#include <cmath>
+#include <map>
 
 #include "data/config/object_key.h"
 #include "data/config/signed_address.h"
 #include "engine/core/log.h"
+#include "engine/core/process_state.h"
+#include "engine/time/time.h"
 #include "platform/bundle/bundle_file.h"
 #include "platform/device.h"
 #include "platform/files.h"
@@ -16,9 +20,46 @@ namespace {
 namespace fs = std::filesystem;
 using Service = DigitalOceanSpacesService;
 
+// After a failed GET of a key, the next one waits a second, and each further failure doubles the
+// wait, so that a store in trouble is not asked again and again by every player.
+constexpr double kFirstRetrySeconds = 1;
+constexpr double kLongestRetrySeconds = 16;
+
+struct Backoff {
+  int failures = 0;
+  // Game time.
+  double nextGetTime = 0;
+};
+
+// By object key, for this run.
+std::map<std::string, Backoff>& Backoffs() {
+  return ProcessState<std::map<std::string, Backoff>>();
+}
+
+void NoteOutcome(const std::string& key, bool isWritten) {
+  if (isWritten) {
+    Backoffs().erase(key);
+    return;
+  }
+  Backoff& backoff = Backoffs()[key];
+  const double wait =
+      std::min(kFirstRetrySeconds * std::exp2(backoff.failures), kLongestRetrySeconds);
+  ++backoff.failures;
+  backoff.nextGetTime = Time::Now() + wait;
+}
+
 // The failure's line takes the key as {0} and the message as {1}.
 Task<> Download(std::string key, fs::path file, ProgressHandler progress, Service::Completion done,
                 CancellationToken token, const char* failureLine) {
+  if (const auto backoff = Backoffs().find(key);
+      backoff != Backoffs().end() && Time::Now() < backoff->second.nextGetTime) {
+    Log::Info("{} is not asked for again until {:.1f} s from now", key,
+              backoff->second.nextGetTime - Time::Now());
+    // A download ends in a later frame, as it would with a GET.
+    co_await NextFrame();
+    if (done) done(true);
+    co_return;
+  }
   // A key that has no place in its folder is not worth a download.
   const auto url = file.empty() ? "" : Service::GeneratePreSignedURL(key);
   const auto request = Service::GetRequest(url, file, key, std::move(progress), std::move(token));
@@ -28,6 +69,7 @@ Task<> Download(std::string key, fs::path file, ProgressHandler progress, Servic
   } catch (const std::exception& error) {
     Log::Error(fmt::runtime(failureLine), key, error.what());
   }
+  if (!file.empty()) NoteOutcome(key, written);
   if (done) done(!written);
 }
 

@@ -1,5 +1,6 @@
 #include "desktop/stand_ins/drawn_native_ui.h"
 
+#include "engine/application.h"
 #include "engine/input/input.h"
 #include "foundation/delay_call.h"
 #include "localization/texts.h"
@@ -51,7 +52,10 @@ Sheet ModalSheet(const std::string& title, const std::string& button) {
 
 void DrawnNativeUi::ShowDialog(const std::string& title, const std::string& message,
                                const std::string& button) {
-  kit::Label(ModalSheet(title, button).body, "message", message, theme::kBodySize, kSystemInk);
+  const Sheet sheet = ModalSheet(title, button);
+  kit::Label(sheet.body, "message", message, theme::kBodySize, kSystemInk);
+  // As the phone's alert does, so that a level pauses behind it.
+  Application::TakeFocus(sheet.overlay);
 }
 
 void DrawnNativeUi::ShowToast(const std::string& text) {

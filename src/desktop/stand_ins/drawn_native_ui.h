@@ -9,7 +9,7 @@ namespace lookwell {
 class GameObject;
 
 // The phone's alerts, toasts and review prompt, drawn over the game. An alert or the prompt takes
-// all input until its button is tapped or the back key is pressed.
+// all input until its button is tapped or the back key is pressed; an alert also takes the focus.
 class DrawnNativeUi : public NativeDialogs, public ReviewService {
  public:
   void ShowDialog(const std::string& title, const std::string& message,

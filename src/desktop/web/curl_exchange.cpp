@@ -3,6 +3,9 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <cctype>
+#include <cstdlib>
+#include <string_view>
 
 #include "platform/web/web_address.h"
 
@@ -10,6 +13,28 @@ namespace lookwell {
 namespace {
 
 constexpr long kMaxRedirects = 5;
+
+// An address as libcurl writes it, that of `base` when `address` is relative; empty when it is
+// none.
+std::string Resolved(const char* base, const std::string& address) {
+  const std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> url(curl_url(), curl_url_cleanup);
+  if (!url || (base && curl_url_set(url.get(), CURLUPART_URL, base, 0) != CURLUE_OK) ||
+      curl_url_set(url.get(), CURLUPART_URL, address.c_str(), 0) != CURLUE_OK) {
+    return "";
+  }
+  char* written = nullptr;
+  if (curl_url_get(url.get(), CURLUPART_URL, &written, 0) != CURLUE_OK) return "";
+  std::string resolved(written);
+  curl_free(written);
+  return resolved;
+}
+
+bool StartsWithNoCase(std::string_view text, std::string_view start) {
+  return text.size() >= start.size() &&
+         std::equal(start.begin(), start.end(), text.begin(), [](char lower, char written) {
+           return std::tolower(static_cast<unsigned char>(written)) == lower;
+         });
+}
 
 }  // namespace
 
@@ -28,6 +53,9 @@ CurlExchange::CurlExchange(HttpRequest toSend, ProgressSink progress)
   if (address->IsLoopback()) curl_easy_setopt(handle, CURLOPT_PROXY, "");
   curl_easy_setopt(handle, CURLOPT_FOLLOWLOCATION, 1L);
   curl_easy_setopt(handle, CURLOPT_MAXREDIRS, kMaxRedirects);
+  addresses.insert(Resolved(nullptr, request.url));
+  curl_easy_setopt(handle, CURLOPT_HEADERFUNCTION, &ReceiveHeader);
+  curl_easy_setopt(handle, CURLOPT_HEADERDATA, this);
   curl_easy_setopt(handle, CURLOPT_REDIR_PROTOCOLS_STR,
                    address->scheme == "https" ? "https" : "http,https");
 
@@ -46,6 +74,7 @@ CurlExchange::CurlExchange(HttpRequest toSend, ProgressSink progress)
 }
 
 HttpResponse CurlExchange::TakeResponse(CURLcode result) {
+  if (isRedirectLoop) return {.error = "The server redirects in a loop"};
   if (result == CURLE_WRITE_ERROR) {
     return {.error = fmt::format("The reply is longer than {} bytes", request.maxReplyBytes)};
   }
@@ -68,6 +97,30 @@ std::size_t CurlExchange::Receive(char* data, std::size_t, std::size_t count, vo
     curl_easy_getinfo(self.easy.get(), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
     self.progress({.receivedBytes = static_cast<std::int64_t>(self.reply.size()),
                    .totalBytes = std::max<std::int64_t>(length, 0)});
+  }
+  return count;
+}
+
+std::size_t CurlExchange::ReceiveHeader(char* data, std::size_t, std::size_t count,
+                                        void* exchange) {
+  auto& self = *static_cast<CurlExchange*>(exchange);
+  const std::string_view line(data, count);
+  if (StartsWithNoCase(line, "http/")) {
+    // "HTTP/1.1 301 Moved Permanently"
+    const auto code = line.find(' ');
+    self.status = code == line.npos ? 0 : std::atol(std::string(line.substr(code + 1, 3)).c_str());
+  } else if (self.status / 100 == 3 && StartsWithNoCase(line, "location:")) {
+    char* current = nullptr;
+    curl_easy_getinfo(self.easy.get(), CURLINFO_EFFECTIVE_URL, &current);
+    std::string_view target = line.substr(line.find(':') + 1);
+    constexpr std::string_view kBlanks = " \t\r\n";
+    target.remove_prefix(std::min(target.size(), target.find_first_not_of(kBlanks)));
+    target = target.substr(0, target.find_last_not_of(kBlanks) + 1);
+    // Asking again would only bring the same answer.
+    if (!self.addresses.insert(Resolved(current, std::string(target))).second) {
+      self.isRedirectLoop = true;
+      return 0;
+    }
   }
   return count;
 }

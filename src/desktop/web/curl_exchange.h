@@ -4,6 +4,8 @@
 
 #include <functional>
 #include <memory>
+#include <set>
+#include <string>
 
 #include "platform/web/http_request.h"
 
@@ -26,6 +28,8 @@ class CurlExchange {
 
  private:
   static std::size_t Receive(char* data, std::size_t, std::size_t count, void* exchange);
+  // Ends the exchange at a redirect back to an address that it has asked already.
+  static std::size_t ReceiveHeader(char* data, std::size_t, std::size_t count, void* exchange);
 
   bool AddHeaders();
   void SetMethodAndBody();
@@ -33,6 +37,10 @@ class CurlExchange {
   HttpRequest request;
   ProgressSink progress;
   std::string reply;
+  // The addresses asked so far, as libcurl writes them, and the status of the latest answer.
+  std::set<std::string> addresses;
+  long status = 0;
+  bool isRedirectLoop = false;
   std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> headers{nullptr, curl_slist_free_all};
   std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> easy{curl_easy_init(), curl_easy_cleanup};
 };

@@ -1,5 +1,6 @@
 #include "play/screens/level_loading_screen.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <utility>
 
@@ -9,6 +10,7 @@
 #include "content/load_ab_controller.h"
 #include "data/save/data_controller.h"
 #include "engine/core/log.h"
+#include "engine/time/time.h"
 #include "foundation/delay_call.h"
 #include "platform/bundle/bundle_file.h"
 #include "play/popups/error_popup.h"
@@ -18,7 +20,10 @@ namespace lookwell {
 namespace {
 
 constexpr float kWatchdogSeconds = 20;
+// The first retry comes a second after a failed download, and each further one waits twice as
+// long, as the store client does for the key.
 constexpr float kRetryDelaySeconds = 1;
+constexpr float kLongestRetryDelaySeconds = 16;
 
 }  // namespace
 
@@ -29,7 +34,7 @@ void LevelLoader::OnImageLoadedFromAwake(bool loaded) {
 }
 
 void LevelLoader::StartLoading(int levelIndex) {
-  ArmWatchdog();
+  ArmWatchdog(kWatchdogSeconds);
   ErrorPopup::OnRetryClicked().Subscribe(loading, [this] { RetryDownload(); });
   ErrorPopup::OnHomeClicked().Subscribe(loading, [this] { ExitToMainMenu(); });
   if (levelIndex == DataController::Data().LevelNumber())
@@ -47,8 +52,19 @@ void LevelLoader::OpenLevel(int levelIndex) {
   LoadAbController::Instance().PreloadLevels(levelIndex);
 }
 
-void LevelLoader::ArmWatchdog() {
-  errorRoutine = DelayCall::Run(loading, kWatchdogSeconds, [this] { OnError(); });
+void LevelLoader::ArmWatchdog(float delaySeconds) {
+  errorRoutine = DelayCall::Run(loading, delaySeconds, [this] { OnWatchdog(); });
+}
+
+void LevelLoader::OnWatchdog() {
+  // A download that keeps moving on a slow link is not a failure: its time counts from its last
+  // byte.
+  if (isDownloading && lastByteTime) {
+    const double quietSeconds = Time::Now() - *lastByteTime;
+    if (quietSeconds < kWatchdogSeconds)
+      return ArmWatchdog(static_cast<float>(kWatchdogSeconds - quietSeconds));
+  }
+  OnError();
 }
 
 void LevelLoader::DownloadBundle(bool forceDownload) {
@@ -63,16 +79,19 @@ void LevelLoader::DownloadBundle(bool forceDownload) {
     AnalyticsEvents::EventNoLevelAvailable();
     StartDownload();
   } else {
-    DelayCall::Run(loading, kRetryDelaySeconds, [this] { StartDownload(); });
+    DelayCall::Run(loading,
+                   std::exchange(retryDelay, std::min(2 * retryDelay, kLongestRetryDelaySeconds)),
+                   [this] { StartDownload(); });
   }
 }
 
 void LevelLoader::StartDownload() {
-  const auto showProgress = [](const TransferProgress& progress) {
-    if (progress.totalBytes > 0) TransitionScreen::ShowProgress(progress.percentDone / 100.f);
-  };
+  isDownloading = true;
+  lastByteTime.reset();
+  const auto noteBytes = [this](const TransferProgress&) { lastByteTime = Time::Now(); };
   // Whatever the download reports, the file on disk decides what comes next.
-  Download(loading.Guard(showProgress), loading.Guard([this](bool isDone) {
+  Download(loading.Guard(noteBytes), loading.Guard([this](bool isDone) {
+    isDownloading = false;
     (isDone ? events.DownloadComplete : events.DownloadError).Raise();
     if (!DataController::Instance()->isShowedErrorPopUp) DownloadBundle(false);
   }));
@@ -112,7 +131,8 @@ void LevelLoader::OnError() {
 
 void LevelLoader::RetryDownload() {
   isErrorShowed = false;
-  ArmWatchdog();
+  retryDelay = kRetryDelaySeconds;
+  ArmWatchdog(kWatchdogSeconds);
   DownloadBundle(false);
 }
 

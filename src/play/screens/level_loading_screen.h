@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "content/bundles/bundle_handlers.h"
@@ -56,7 +57,8 @@ class LevelLoader {
   void StopLoading() { loading.Renew(); }
 
  private:
-  void ArmWatchdog();
+  void ArmWatchdog(float delaySeconds);
+  void OnWatchdog();
   void OpenLevel(int levelIndex);
   void DownloadBundle(bool forceDownload);
   void StartDownload();
@@ -70,7 +72,12 @@ class LevelLoader {
   LoadingEvents& events;
   Lifetime loading;
   RoutineHandle errorRoutine;
+  // While a download of the level is under way, the game time at which its last byte came.
+  bool isDownloading = false;
+  std::optional<double> lastByteTime;
   int downloadTryCount = -1;
+  // Seconds from a failed download to the next; doubles with each one.
+  float retryDelay = 1;
   bool isErrorShowed = false;
 };
 

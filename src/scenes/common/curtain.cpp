@@ -25,10 +25,6 @@ TransitionScreen& BuildCurtain(GameObject& parent) {
   curtain.loading = loading.Add<CanvasGroup>();
   kit::Shadowed(kit::KeyLabel(loading, "loadingLabel", Keys::text_loading, theme::kHeadingSize,
                               theme::kWhite, kit::Top(100)));
-  const kit::Bar bar = kit::ProgressBar(loading, "progressBar", theme::kNavy,
-                                        kit::At(Anchor::kBottom, {0, 40}, {640, 48}));
-  curtain.progressBar = bar.track.Object();
-  curtain.progressFill = bar.fill;
   return curtain;
 }
 
