@@ -74,16 +74,20 @@ TEST_F(SlowLinkJourneyThreads, AStoreInTroubleIsAskedForALevelAtMostTenTimesInTw
       {"a cut body", SlowStore::Object{.bytes = SlowStore::Noise(100'000), .cutAfter = 1'000}},
       {"a redirect loop", SlowStore::Object{.redirectsToItself = true}},
   };
+  // The key comes from a running game's catalogue.
+  StartAtLevel(kLevel);
+  const std::string key = Key();
+  Quit();
   for (const auto& [name, answer] : cases) {
     SCOPED_TRACE(name);
-    if (answer) store.Put(Key(), *answer);
-    const int earlierGets = store.Gets(Key());
+    if (answer) store.Put(key, *answer);
+    const int earlierGets = store.Gets(key);
     StartAtLevel(kLevel);
     Tap("ButtonPlay");
     WaitPastAds("TryAgain");
     WaitForText("The level could not be loaded");
-    EXPECT_GE(store.Gets(Key()) - earlierGets, 2);
-    EXPECT_LE(store.Gets(Key()) - earlierGets, 10);
+    EXPECT_GE(store.Gets(key) - earlierGets, 2);
+    EXPECT_LE(store.Gets(key) - earlierGets, 10);
     Quit();
   }
 }
