@@ -153,7 +153,7 @@ TEST_F(Menu, TheSettingsOpenThePagesTheStoreAndASupportMail) {
 TEST_F(Menu, ALinkThatNothingCanOpenSaysSoInAToast) {
   StartAtLevel(7);
   StandIn<RecordingLinkOpener, LinkOpener>().fails = true;
-  const std::string toast = Texts::Error_CannotOpenLink();
+  const std::string toast = Texts::Text_linkUnavailable();
   const auto expectToastFrom = [&](const char* button) {
     EXPECT_FALSE(Shows(toast)) << button;
     Tap(button);
