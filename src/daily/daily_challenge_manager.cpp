@@ -74,6 +74,23 @@ void ShowWaitingCurtain() {
   TransitionScreen::DoAnimate();
 }
 
+// The curtain of a wait for a month, which the wait takes away unless it hands it on: a wait whose
+// scene has gone ends in the middle, and must not leave the curtain over the next scene.
+class MonthWaitCurtain {
+ public:
+  MonthWaitCurtain() { ShowWaitingCurtain(); }
+  MonthWaitCurtain(const MonthWaitCurtain&) = delete;
+  MonthWaitCurtain& operator=(const MonthWaitCurtain&) = delete;
+  ~MonthWaitCurtain() {
+    if (isHeld) TransitionScreen::DoHide();
+  }
+
+  void HandOn() { isHeld = false; }
+
+ private:
+  bool isHeld = true;
+};
+
 }  // namespace
 
 void DailyChallengeManager::Init() {
@@ -142,7 +159,7 @@ void DailyChallengeManager::AutoStartCurrentLevel() {
   };
   // The month can end while the welcome pages are being read.
   if (LevelManager().AvailableNewMonth()) {
-    AwaitLoadingMonthConfig(start, {level.Year, level.Month});
+    AwaitLoadingMonthConfig(*State().root, start, {level.Year, level.Month});
   } else {
     start();
   }
@@ -165,18 +182,22 @@ bool DailyChallengeManager::IsMonthLoaded(YearAndMonth month) {
   return content && content->IsLoaded();
 }
 
-Task<bool> DailyChallengeManager::AwaitLoadingMonthConfig(Action onCompleteLoading,
+Task<bool> DailyChallengeManager::AwaitLoadingMonthConfig(const Lifetime& /*owner*/,
+                                                          Action onCompleteLoading,
                                                           YearAndMonth month) {
   LevelManager().StartMonthConfigLoad(DateTime(month.first, month.second, 1));
-  ShowWaitingCurtain();
+  MonthWaitCurtain curtain;
   const double deadline = Time::Now() + kMonthWaitSeconds;
   while (!IsMonthLoaded(month)) {
     if (Time::Now() > deadline) {
+      // The popup's answers take the curtain away.
+      curtain.HandOn();
       ShowErrorPopup();
       co_return false;
     }
     co_await Seconds(kMonthPollSeconds);
   }
+  curtain.HandOn();
   onCompleteLoading();
   co_return true;
 }

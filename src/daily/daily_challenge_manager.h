@@ -46,8 +46,10 @@ class DailyChallengeManager {
 
   static bool IsMonthLoaded(YearAndMonth month);
   // Waits behind the curtain, which the completion has to take away. When the month does not come
-  // it shows the load-error popup instead, and answers false.
-  static Task<bool> AwaitLoadingMonthConfig(Action onCompleteLoading, YearAndMonth month);
+  // it shows the load-error popup instead, and answers false. The wait ends with its owner, and
+  // then takes the curtain away itself.
+  static Task<bool> AwaitLoadingMonthConfig(const Lifetime& owner, Action onCompleteLoading,
+                                            YearAndMonth month);
 
   static Event<const DailyLevelChossedEventArgs&>& DailyLevelChossed();
   static Event<const BonusLevelChossedEventArgs&>& BonusLevelChossed();

@@ -23,6 +23,17 @@ TEST(LineBreaking, EveryScriptWrapsBetweenWordsAndOnlyAWordTooWideShrinks) {
        false},
       // Thai puts no spaces between its words.
       {"ต่อภาพวันละหนึ่งภาพ", {100, 100}, {"ต่อภาพวัน", "ละหนึ่งภาพ"}, false},
+      // Where the translation puts spaces between phrases, a line ends at one of them, and breaks
+      // inside a phrase only when the phrase is longer than the line.
+      {"โปรดอ่านและยอมรับ ข้อกำหนดการใช้งาน และนโยบายความเป็นส่วนตัว",
+       {330, 100},
+       {"โปรดอ่านและยอมรับ", "ข้อกำหนดการใช้งาน", "และนโยบายความเป็นส่วนตัว"},
+       false},
+      {"โปรดอ่านและยอมรับ ข้อกำหนดการใช้งาน และนโยบายความเป็นส่วนตัว",
+       {200, 200},
+       {"โปรดอ่านและยอมรับ", "ข้อกำหนดการใช้งาน", "และนโยบายความเป็น", "ส่วนตัว"},
+       false},
+      {"설정에서 소리를 끌", {70, 100}, {"설정에서", "소리를 끌"}, false},
       {"Einstellungen-Menü", {100, 100}, {"Einstellungen-", "Menü"}, true},
   };
   Application application(Host{.resourceFolder = LOOKWELL_RESOURCES_DIR,

@@ -340,6 +340,32 @@ TEST_F(DailyChallengeJourney, ALegacySaveShowsItsDays) {
   EXPECT_THAT(StarredDays(), ElementsAre(29, 31));
 }
 
+// The wait for a month's content belongs to the calendar: leaving it ends the wait, and neither
+// the curtain, nor the error popup, nor the level of a month that arrives later reaches the menu.
+TEST_F(DailyChallengeJourney, TheBackKeyDuringPlaysWaitForItsMonthLeavesAClearMenu) {
+  // A month comes once a run has fetched it, so each run waits for another.
+  for (const auto& [monthsBack, arrival] : {std::pair{1, 1.0}, {2, 30.0}}) {
+    StartInCalendar();
+    SetStoreFault(Fault::Down);
+    for (int month = 0; month < monthsBack; ++month) Tap("_buttonPreviousMonth");
+    Tap("_buttonPlay");
+    Wait(0.5);
+    ASSERT_TRUE(TransitionScreen::IsVisible());
+    Back();
+    WaitForScene("Main");
+    Wait(0.5);
+    EXPECT_FALSE(TransitionScreen::IsVisible()) << "before the month, " << arrival;
+    Wait(arrival);
+    SetStoreFault(Fault::None);
+    Wait(15);
+    EXPECT_EQ(Look().scene, "Main") << arrival;
+    EXPECT_FALSE(TransitionScreen::IsVisible()) << arrival;
+    EXPECT_FALSE(CanTap("TryAgain")) << arrival;
+    EXPECT_TRUE(CanTap("DailyLevelBtn")) << arrival;
+    Quit();
+  }
+}
+
 TEST_F(DailyChallengeJourney, WithTheStoreDownTheEntryGivesUpAndWorksOnceItIsBack) {
   options.beforeBoot = [] { SetStoreFault(Fault::Down); };
   StartAsRegular();
@@ -388,12 +414,12 @@ TEST_F(DailyChallengeJourney, WaitingForAMonthThatWasNeverShownFetchesIt) {
   StartInCalendar();
   ASSERT_FALSE(DailyChallengeManager::LevelManager().FindMonth(2026, 1));
   bool hasArrived = false;
-  DailyChallengeManager::AwaitLoadingMonthConfig(
-      [&] {
-        hasArrived = true;
-        TransitionScreen::DoHide();
-      },
-      {2026, 1});
+  DailyChallengeManager::AwaitLoadingMonthConfig(Lifetime::Process(),
+                                                 [&] {
+                                                   hasArrived = true;
+                                                   TransitionScreen::DoHide();
+                                                 },
+                                                 {2026, 1});
   WaitUntil(
       "January's content", [&] { return hasArrived; }, 5);
   EXPECT_TRUE(DailyChallengeManager::IsMonthLoaded({2026, 1}));

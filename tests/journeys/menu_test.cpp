@@ -59,6 +59,28 @@ TEST_F(Menu, MoreGamesLiesOverTheSettingsAndLosesItsDot) {
   EXPECT_THAT(ReportedEvents(), testing::Contains("cross_promo_pressed_red"));
 }
 
+TEST_F(Menu, TwoQuickBacksOverMoreGamesCloseItAndTheSettingsUnderIt) {
+  StartAtLevel(7);
+  // Each press takes a few frames of its own; these come on top, some while the page still fades.
+  for (const double gap : {0.0, 0.05, 0.1, 0.2, 0.3, 0.6}) {
+    Tap("ButtonSettings");
+    Tap("buttonMoreGames");
+    Wait(1);
+    Back();
+    Wait(gap);
+    Back();
+    Wait(1);
+    EXPECT_FALSE(CanTap("buttonGet")) << gap;
+    EXPECT_FALSE(CanTap("contactUs")) << gap;
+    EXPECT_FALSE(CanTap("buttonNo")) << gap;
+    // And the key still leads on: to the question to quit, and away from it.
+    Back();
+    EXPECT_TRUE(CanTap("buttonNo")) << gap;
+    Back();
+    EXPECT_TRUE(CanTap("ButtonPlay")) << gap;
+  }
+}
+
 TEST_F(Menu, MoreGamesDimsTheMenuAndPutsTheSettingsAsideUntilItCloses) {
   StartAtLevel(7);
   Tap("ButtonSettings");
@@ -131,7 +153,7 @@ TEST_F(Menu, TheSettingsOpenThePagesTheStoreAndASupportMail) {
 TEST_F(Menu, ALinkThatNothingCanOpenSaysSoInAToast) {
   StartAtLevel(7);
   StandIn<RecordingLinkOpener, LinkOpener>().fails = true;
-  const std::string toast = Texts::Error_CannotOpenLink();
+  const std::string toast = Texts::Text_linkUnavailable();
   const auto expectToastFrom = [&](const char* button) {
     EXPECT_FALSE(Shows(toast)) << button;
     Tap(button);

@@ -49,7 +49,6 @@ const std::vector<std::pair<std::string_view, std::vector<std::string_view>>> kN
       "text_popup_freePromo",
       "text_welcomeToDaily",
       "text_levelLeft",
-      "text_linkUnavailable",
       "text_plusTwoHint",
       "text_alreadyGetHints",
       "error_ConnectionIssues",

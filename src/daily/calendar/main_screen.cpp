@@ -85,7 +85,7 @@ Task<> MainScreen::ButtonPlayOnClick() {
       TransitionScreen::DoHide();
       LevelChoosed().Raise(level);
     };
-    const Task<bool> arrival = DailyChallengeManager::AwaitLoadingMonthConfig(start, month);
+    const Task<bool> arrival = DailyChallengeManager::AwaitLoadingMonthConfig(*this, start, month);
     const bool hasArrived = co_await arrival;
     _buttonPlay->SetInteractable(!hasArrived);
   }

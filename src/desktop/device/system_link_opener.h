@@ -8,7 +8,8 @@
 
 namespace lookwell {
 
-// Opens links with the desktop's opener, which gets the address as its one argument.
+// Opens links with the desktop's opener, which gets the address as its one argument. An opener that
+// soon ends with an error, as one with nothing for such links does, has not opened it.
 class SystemLinkOpener : public LinkOpener {
  public:
   explicit SystemLinkOpener(std::string program = "xdg-open") : program(std::move(program)) {}

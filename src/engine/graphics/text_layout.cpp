@@ -44,17 +44,41 @@ TextLayout::Line Measure(std::string text, const Font& font, float fontSize) {
   return {std::move(text), width};
 }
 
-// Greedy: each line takes as many pieces as fit.
-std::vector<TextLayout::Line> FillLines(const std::vector<std::string>& pieces,
-                                        const TextRequest& request, float fontSize, float width) {
+// The pieces from one place where a line may end after a space to the next. The translations put
+// spaces between phrases even in scripts that need none between words, and a line keeps a phrase
+// whole whenever it can.
+using Phrase = std::vector<std::string>;
+using Paragraph = std::vector<Phrase>;
+
+std::string Joined(const Phrase& phrase) {
+  std::string whole;
+  for (const std::string& piece : phrase) whole += piece;
+  return whole;
+}
+
+float PhraseWidth(const Phrase& phrase, const Font& font, float fontSize) {
+  return Measure(Joined(phrase), font, fontSize).width;
+}
+
+// Greedy: each line takes as many phrases as fit, and a phrase wider than a line as many of its
+// pieces.
+std::vector<TextLayout::Line> FillLines(const Paragraph& phrases, const TextRequest& request,
+                                        float fontSize, float width) {
   std::vector<TextLayout::Line> lines;
   std::string line;
-  for (const std::string& piece : pieces) {
+  const auto add = [&](const std::string& part) {
     if (request.wraps && !line.empty() &&
-        Measure(line + piece, request.font, fontSize).width > width) {
+        Measure(line + part, request.font, fontSize).width > width) {
       lines.push_back(Measure(std::exchange(line, {}), request.font, fontSize));
     }
-    line += piece;
+    line += part;
+  };
+  for (const Phrase& phrase : phrases) {
+    if (!request.wraps || PhraseWidth(phrase, request.font, fontSize) <= width) {
+      add(Joined(phrase));
+    } else {
+      std::ranges::for_each(phrase, add);
+    }
   }
   lines.push_back(Measure(line, request.font, fontSize));
   return lines;
@@ -72,16 +96,21 @@ bool EndsInStub(const std::vector<TextLayout::Line>& lines) {
 }
 
 // Narrows a paragraph that ends in a stub as far as it goes without needing another line.
-std::vector<TextLayout::Line> Balance(const std::vector<std::string>& pieces,
-                                      const TextRequest& request, float fontSize,
-                                      std::vector<TextLayout::Line> lines) {
+// A phrase that the room holds whole stays whole.
+std::vector<TextLayout::Line> Balance(const Paragraph& phrases, const TextRequest& request,
+                                      float fontSize, std::vector<TextLayout::Line> lines) {
   if (!EndsInStub(lines)) return lines;
+  float widestWhole = 0;
+  for (const Phrase& phrase : phrases) {
+    const float width = PhraseWidth(phrase, request.font, fontSize);
+    if (width <= request.room.x) widestWhole = std::max(widestWhole, width);
+  }
   float low = 0;
   float high = request.room.x;
   while (high - low > 1) {
     const float middle = (low + high) / 2;
-    auto narrower = FillLines(pieces, request, fontSize, middle);
-    if (narrower.size() > lines.size()) {
+    auto narrower = FillLines(phrases, request, fontSize, middle);
+    if (middle < widestWhole || narrower.size() > lines.size()) {
       low = middle;
     } else {
       high = middle;
@@ -91,13 +120,21 @@ std::vector<TextLayout::Line> Balance(const std::vector<std::string>& pieces,
   return lines;
 }
 
-using Paragraph = std::vector<std::string>;
+Paragraph Phrases(const std::vector<std::string>& pieces) {
+  Paragraph phrases(1);
+  for (const std::string& piece : pieces) {
+    phrases.back().push_back(piece);
+    if (piece.ends_with(' ')) phrases.emplace_back();
+  }
+  if (phrases.back().empty()) phrases.pop_back();
+  return phrases;
+}
 
 std::vector<Paragraph> Paragraphs(std::string_view text) {
   std::vector<Paragraph> paragraphs;
   for (std::size_t start = 0; start <= text.size();) {
     const std::size_t end = std::min(text.find('\n', start), text.size());
-    paragraphs.push_back(LinePieces(text.substr(start, end - start)));
+    paragraphs.push_back(Phrases(LinePieces(text.substr(start, end - start))));
     start = end + 1;
   }
   return paragraphs;
@@ -106,9 +143,9 @@ std::vector<Paragraph> Paragraphs(std::string_view text) {
 TextLayout BreakLines(const std::vector<Paragraph>& paragraphs, const TextRequest& request,
                       float fontSize, bool balanced) {
   TextLayout layout{.fontSize = fontSize};
-  for (const Paragraph& pieces : paragraphs) {
-    auto lines = FillLines(pieces, request, fontSize, request.room.x);
-    if (balanced) lines = Balance(pieces, request, fontSize, std::move(lines));
+  for (const Paragraph& phrases : paragraphs) {
+    auto lines = FillLines(phrases, request, fontSize, request.room.x);
+    if (balanced) lines = Balance(phrases, request, fontSize, std::move(lines));
     std::ranges::move(lines, std::back_inserter(layout.lines));
   }
   return layout;

@@ -40,7 +40,8 @@ constexpr PromotedGame kGames[] = {
 };
 
 // The popups that are open when the page opens step aside until it has gone, so that the page has
-// the scene's usual dim to itself. They stay open all the while.
+// the scene's usual dim to itself. They stay open all the while, unless the back key closes them
+// as the page fades out.
 class PopupsAside : public Component {
  private:
   void OnEnable() override {
@@ -48,19 +49,19 @@ class PopupsAside : public Component {
     if (!popups) return;
     for (const auto& popup : popups->basePopups) {
       if (!popup || !popup->Object().IsActiveSelf()) continue;
-      popup->Object().SetActive(false);
-      aside.emplace_back(popup->Object());
+      popup->StepAside();
+      aside.push_back(popup);
     }
   }
 
   void OnDisable() override {
     for (const auto& popup : aside) {
-      if (popup) popup->SetActive(true);
+      if (popup) popup->StepBack();
     }
     aside.clear();
   }
 
-  std::vector<Handle<GameObject>> aside;
+  std::vector<Handle<BasePopup>> aside;
 };
 
 constexpr Vec2 kCardSize{820, 260};

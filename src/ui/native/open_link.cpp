@@ -9,7 +9,7 @@ namespace lookwell {
 
 void OpenLink(const std::string& url) {
   if (!Platform::Get<LinkOpener>().Open(url)) {
-    AndroidNativeUI::Plugin::ShowToast(Texts::Error_CannotOpenLink());
+    AndroidNativeUI::Plugin::ShowToast(Texts::Text_linkUnavailable());
   }
 }
 

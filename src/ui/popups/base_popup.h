@@ -13,8 +13,15 @@ class BasePopup : public Component {
 
   virtual void Show();
   virtual void Hide();
+  // Takes a shown popup off the screen for a while without closing it, and brings it back unless it
+  // was shown or hidden meanwhile.
+  void StepAside();
+  void StepBack();
 
   PopupManager::ActualPopup popupId = PopupManager::ActualPopup::None;
+
+ private:
+  bool isAside = false;
 };
 
 }  // namespace lookwell
