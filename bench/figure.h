@@ -18,6 +18,13 @@ double Milliseconds(Work&& work) {
       .count();
 }
 
+// "measured / bare floor = ratio (limit)", flagged when the ratio is over its limit.
+inline std::string RatioLabel(double measuredMs, double floorMs, double limitRatio) {
+  const double ratio = measuredMs / floorMs;
+  return fmt::format("{:.2f} ms / bare {:.2f} ms = {:.2f} (limit {}){}", measuredMs, floorMs, ratio,
+                     limitRatio, ratio > limitRatio ? " OVER" : "");
+}
+
 // Times of a piece of work and of its bare floor, taken in turns so that both meet the same
 // machine.
 class Comparison {
@@ -30,10 +37,7 @@ class Comparison {
   void AddFairer(double floorMs) { fairerFloor.push_back(floorMs); }
 
   void Report(benchmark::State& state, double limitRatio) const {
-    const double ratio = Median(measured) / Median(floor);
-    std::string label =
-        fmt::format("{:.2f} ms / bare {:.2f} ms = {:.2f} (limit {}){}", Median(measured),
-                    Median(floor), ratio, limitRatio, ratio > limitRatio ? " OVER" : "");
+    std::string label = RatioLabel(Median(measured), Median(floor), limitRatio);
     if (!fairerFloor.empty()) {
       label += fmt::format("; / fairer bare {:.2f} ms = {:.2f}", Median(fairerFloor),
                            Median(measured) / Median(fairerFloor));

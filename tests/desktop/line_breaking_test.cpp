@@ -21,6 +21,12 @@ TEST(LineBreaking, EveryScriptWrapsBetweenWordsAndOnlyAWordTooWideShrinks) {
        {160, 100},
        {"時間内に同じものを", "15個見つけよう。"},
        false},
+      // A line ends with a sentence rather than inside a word when that takes no more lines.
+      {"レベルを読み込めませんでした。接続を確認して再度お試しください。",
+       {170, 100},
+       {"レベルを読み込めませんでした。", "接続を確認して再度お試しください。"},
+       false},
+      {"見つけた！次はどれ？", {70, 100}, {"見つけた！", "次はどれ？"}, false},
       // Thai puts no spaces between its words.
       {"ต่อภาพวันละหนึ่งภาพ", {100, 100}, {"ต่อภาพวัน", "ละหนึ่งภาพ"}, false},
       // Where the translation puts spaces between phrases, a line ends at one of them, and breaks

@@ -115,7 +115,13 @@ TEST_F(DailyChallengeJourney, TheFirstVisitLeadsThroughTheWelcomeAndThreeStagesT
   WaitForStage("3/14", 1);
   EXPECT_TRUE(Shows("0/15"));
   WaitForText("1:29");
-  for (int stage = 1; stage <= 3; ++stage) WinStage("3/14", stage);
+  const auto bundles = dataFolder / "DailyBundles";
+  std::vector<std::filesystem::path> stages;
+  for (int stage = 1; stage <= 3; ++stage) {
+    WinStage("3/14", stage);
+    stages.push_back(bundles / DataController::Instance()->DailyLevelUrl);
+    EXPECT_TRUE(Files::Exists(stages.back())) << stages.back();
+  }
 
   WaitForTarget("_buttonPlay");
   EXPECT_THAT(StarredDays(), ElementsAre(14));
@@ -130,6 +136,10 @@ TEST_F(DailyChallengeJourney, TheFirstVisitLeadsThroughTheWelcomeAndThreeStagesT
   Back();
   Tap("_buttonHome");
   WaitForScene("Main");
+  WaitForTarget("DailyLevelBtn");
+  // The day's bundles never outlive a return to the menu, nor do the folders they lie in.
+  for (const auto& stage : stages) EXPECT_FALSE(std::filesystem::exists(stage)) << stage;
+  EXPECT_TRUE(std::filesystem::is_empty(bundles));
 
   Restart();
   Tap("DailyLevelBtn");

@@ -182,20 +182,21 @@ TEST_F(Menu, AnIPhoneSignsInOnceAndFromThenOnByItself) {
   EXPECT_THAT(Game().OpenedLinks(), ElementsAre(EndsWith("center%3A%20True")));
 }
 
-TEST_F(Menu, ItDeletesTheFilesDirectlyInTheDailyBundlesAndNothingThroughALink) {
+TEST_F(Menu, ItEmptiesTheDailyBundlesAndNothingThroughALink) {
   namespace fs = std::filesystem;
   const auto bundles = dataFolder / "DailyBundles";
-  Files::Write(bundles / "Android/daily/stage", "bundle");
+  Files::Write(bundles / "Android/daily/2026-3/14_1", "bundle");
   Files::Write(bundles / "loose", "bundle");
   Files::Write(dataFolder / "elsewhere/letter", "keep");
   Files::Write(dataFolder / "elsewhere/folder/letter", "keep");
   fs::create_directory_symlink(dataFolder / "elsewhere", bundles / "link");
+  fs::create_directory_symlink(dataFolder / "elsewhere", bundles / "Android/daily/link");
   fs::create_symlink(dataFolder / "elsewhere/letter", bundles / "file link");
   StartAtLevel(2);
-  EXPECT_FALSE(fs::exists(bundles / "loose"));
-  EXPECT_FALSE(fs::exists(fs::symlink_status(bundles / "file link")));
-  EXPECT_TRUE(Files::Exists(bundles / "Android/daily/stage"));
-  EXPECT_TRUE(fs::is_symlink(bundles / "link"));
+  EXPECT_TRUE(fs::exists(bundles));
+  EXPECT_TRUE(fs::is_empty(bundles));
+  EXPECT_TRUE(Files::Exists(dataFolder / "elsewhere/letter"));
+  EXPECT_TRUE(Files::Exists(dataFolder / "elsewhere/folder/letter"));
   Quit();
 
   // The player's own folder behind a link is left whole.

@@ -120,6 +120,21 @@ std::vector<TextLayout::Line> Balance(const Paragraph& phrases, const TextReques
   return lines;
 }
 
+bool EndsSentence(std::string_view piece) {
+  return piece.ends_with("。") || piece.ends_with("！") || piece.ends_with("？");
+}
+
+// A paragraph without spaces, with each of its sentences as a phrase.
+Paragraph Sentences(const Phrase& pieces) {
+  Paragraph sentences(1);
+  for (const std::string& piece : pieces) {
+    sentences.back().push_back(piece);
+    if (EndsSentence(piece)) sentences.emplace_back();
+  }
+  if (sentences.back().empty()) sentences.pop_back();
+  return sentences;
+}
+
 Paragraph Phrases(const std::vector<std::string>& pieces) {
   Paragraph phrases(1);
   for (const std::string& piece : pieces) {
@@ -145,7 +160,19 @@ TextLayout BreakLines(const std::vector<Paragraph>& paragraphs, const TextReques
   TextLayout layout{.fontSize = fontSize};
   for (const Paragraph& phrases : paragraphs) {
     auto lines = FillLines(phrases, request, fontSize, request.room.x);
-    if (balanced) lines = Balance(phrases, request, fontSize, std::move(lines));
+    const Paragraph* chosen = &phrases;
+    // Without spaces, a line that ends with a sentence beats one that ends inside a word, as long
+    // as the text takes no more lines for it.
+    Paragraph sentences;
+    if (request.wraps && phrases.size() == 1) sentences = Sentences(phrases.front());
+    if (sentences.size() > 1) {
+      auto bySentence = FillLines(sentences, request, fontSize, request.room.x);
+      if (bySentence.size() == lines.size()) {
+        lines = std::move(bySentence);
+        chosen = &sentences;
+      }
+    }
+    if (balanced) lines = Balance(*chosen, request, fontSize, std::move(lines));
     std::ranges::move(lines, std::back_inserter(layout.lines));
   }
   return layout;

@@ -57,11 +57,12 @@ void UiSettingsCon::RemoveAssetsFromStorage(const std::filesystem::path& path) {
     Log::Warning("{} is a link, so nothing in it is deleted", path.string());
     return;
   }
+  // Each day's bundles lie in their keys' sub-folders. A link among them goes as a link, and a
+  // folder goes with all it holds, without following any link inside it.
   for (fs::directory_iterator entry(path, error), end; entry != end; entry.increment(error)) {
-    // A link inside goes itself; a folder, or a link to one, stays with all it holds.
-    if (entry->is_directory(error)) continue;
-    fs::remove(entry->path(), error);
-    if (error) Log::Warning("Cannot delete {}: {}", entry->path().string(), error.message());
+    std::error_code removal;
+    fs::remove_all(entry->path(), removal);
+    if (removal) Log::Warning("Cannot delete {}: {}", entry->path().string(), removal.message());
   }
 }
 

@@ -19,8 +19,8 @@ class UiSettingsCon : public Component {
  public:
   // The menu's; empty in other scenes.
   static Handle<UiSettingsCon> instance();
-  // Deletes the files directly in the folder, and leaves the folder and its subfolders. A link in
-  // it is deleted, never followed; a folder that is a link is left alone.
+  // Empties the folder: everything in it goes, links as links, never followed. A folder that is
+  // itself a link is left alone.
   static void RemoveAssetsFromStorage(const std::filesystem::path& path);
 
   void ShowPanel();
