@@ -219,8 +219,9 @@ TEST_F(ConfigurationThreads, TheDownloadedCatalogueReplacesAllAndIsCached) {
   EXPECT_EQ(device.LogCount("X-Amz") + device.LogCount(device.Settings().objectStore.accessKey), 0);
 
   device.Restart();
-  EXPECT_EQ(ConfigManager::NormalLevelsCount(), 2) << "The cached list is the whole list";
-  EXPECT_EQ(Catalogue().GetPath(3), "default");
+  EXPECT_EQ(ConfigManager::NormalLevelsCount(), 2 + 11) << "The built-in keys follow the cache";
+  EXPECT_EQ(Catalogue().GetPath(3), "content/hamsters/hamsters_1");
+  EXPECT_EQ(Catalogue().GetPath(13), "content/other/other_52");
   ConfigManager::SetIsTestContentMode(1);
   Start();
   EXPECT_THAT(device.TakeRequestedKeys(),

@@ -19,8 +19,6 @@ constexpr const char* kBuiltInKeys[] = {
 
 LevelOrderConfig::LevelOrderConfig() : BaseDigitalOceanConfig(ConfigsRoot() / "order.json") {
   LoadFromFile();
-  // A cached catalogue is the whole list: keys after it would play pictures of its levels again.
-  if (State == ConfigState::FromFile) return;
   for (const char* key : kBuiltInKeys) data.levels.push_back({.path = key});
 }
 

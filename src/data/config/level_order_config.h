@@ -9,8 +9,7 @@
 namespace lookwell {
 
 // The level catalogue: which bundle each normal level plays. Until a download replaces it, it is
-// the cached catalogue, or without one a few built-in keys. A worker may replace it while it is
-// read.
+// the cached catalogue followed by a few built-in keys. A worker may replace it while it is read.
 class LevelOrderConfig final : public BaseDigitalOceanConfig {
  public:
   static constexpr std::string_view DefaultName = "default";
