@@ -249,6 +249,27 @@ TEST_F(ConfigurationThreads, ACatalogueThatIsNoGoodIsAskedForAgainAfterGrowingWa
   EXPECT_EQ(Catalogue().State, BaseConfig::ConfigState::FromRemote);
 }
 
+TEST_F(ConfigurationThreads, AListThatIsNotTakenIsNamedInTheLogOnceWithItsReason) {
+  constexpr const char* kListOfOne = R"({"levels": [{"position": "4", "path": "content/mine/a"}]})";
+  device.Write("Configs/order.json", kListOfOne);
+  device.Put("Android/order.json", kListOfOne);
+  Start();
+  device.RunSeconds(20);
+  EXPECT_EQ(std::ranges::count(device.TakeRequestedKeys(), "Android/order.json"), 4);
+  const std::string ofOne = " is not used: it holds 1 level, and a list needs at least 2.";
+  EXPECT_EQ(device.LogCount((device.Folder() / "Configs/order.json").string() + ofOne), 1);
+  EXPECT_EQ(device.LogCount("The level list Android/order.json" + ofOne), 1);
+
+  device.Put("Android/order.json", R"({"levels": [{"path": "a"}, {"pa)");
+  device.RunSeconds(40);
+  EXPECT_EQ(device.LogCount("The level list Android/order.json is not used: it does not read "
+                            "(malformed JSON in line 1). The game goes on with the list it had."),
+            1);
+  EXPECT_EQ(device.LogCount("The level list"), 3);
+  EXPECT_EQ(ConfigManager::NormalLevelsCount(), 11);
+  EXPECT_EQ(device.Read("Configs/order.json"), kListOfOne);
+}
+
 TEST_F(ConfigurationThreads, ACatalogueNameThatClimbsIsNeverAskedFor) {
   device.Services().SetRemoteConfig(R"({"levels_order": "../../secret"})");
   Start();

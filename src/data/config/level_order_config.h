@@ -1,6 +1,7 @@
 #pragma once
 
 #include <mutex>
+#include <string>
 #include <string_view>
 
 #include "data/config/base_digital_ocean_config.h"
@@ -27,8 +28,14 @@ class LevelOrderConfig final : public BaseDigitalOceanConfig {
   std::atomic<int> isTestContentMode = 0;
 
  private:
+  // Logs why a list is not taken, unless the last one was not taken for the same reason.
+  bool Refuse(std::string_view why);
+
   mutable std::mutex mutex;
   LevelOrder data;
+  // While the cache is read, its file; afterwards empty, for the object that is downloaded.
+  std::string textSource;
+  std::string lastRefusal;
 };
 
 }  // namespace lookwell
