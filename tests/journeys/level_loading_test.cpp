@@ -128,6 +128,9 @@ TEST_F(LevelLoading, ALevelOfOneItemIsPlayedAndEndsByTheTimer) {
                            "items": [{"id": "a", "spriteLevel": "p.png", "spriteUi": "p.png"}]})"}}));
   Tap("ButtonPlay");
   WaitForPlay();
+  EXPECT_EQ(LogCount("The level " + LevelAbRequest::GetKey(kDownloadedLevel) +
+                     " holds 1 item, but a normal level is won by finding 15."),
+            1);
   FindItems(1);
   EXPECT_TRUE(Shows("1/15"));
   WaitUntil(

@@ -195,7 +195,7 @@ TEST_F(NormalLevel, AfterTheLastLevelNextOffersOtherGames) {
   WaitForTarget("homeButton");
 }
 
-TEST_F(NormalLevel, PastTheLastLevelOfTheCachedListOfflinePlayOffersOtherGames) {
+TEST_F(NormalLevel, PastTheLastLevelOfTheCachedListOfflineComeTheBuiltInKeysAndTheLoadError) {
   StartAtLevel(2);
   WaitUntil("the catalogue", [] {
     return ConfigManager::LevelOrderConfig().State == BaseConfig::ConfigState::FromRemote;
@@ -208,10 +208,12 @@ TEST_F(NormalLevel, PastTheLastLevelOfTheCachedListOfflinePlayOffersOtherGames) 
       Platform::Get<services::LocalServices>().SetFault(service, services::Fault::Down);
   };
   StartAtLevel(lastLevel + 1);
-  EXPECT_EQ(ConfigManager::NormalLevelsCount(), lastLevel);
+  EXPECT_EQ(ConfigManager::NormalLevelsCount(), lastLevel + 11);
+  EXPECT_EQ(ConfigManager::LevelOrderConfig().GetPath(lastLevel + 1),
+            "content/hamsters/hamsters_1");
   Tap("ButtonPlay");
-  WaitForText("You have completed every level!");
-  EXPECT_FALSE(Shows("The level could not be loaded"));
+  WaitForText("The level could not be loaded");
+  EXPECT_FALSE(Shows("You have completed every level!"));
 }
 
 }  // namespace

@@ -219,8 +219,9 @@ TEST_F(ConfigurationThreads, TheDownloadedCatalogueReplacesAllAndIsCached) {
   EXPECT_EQ(device.LogCount("X-Amz") + device.LogCount(device.Settings().objectStore.accessKey), 0);
 
   device.Restart();
-  EXPECT_EQ(ConfigManager::NormalLevelsCount(), 2) << "The cached list is the whole list";
-  EXPECT_EQ(Catalogue().GetPath(3), "default");
+  EXPECT_EQ(ConfigManager::NormalLevelsCount(), 2 + 11) << "The built-in keys follow the cache";
+  EXPECT_EQ(Catalogue().GetPath(3), "content/hamsters/hamsters_1");
+  EXPECT_EQ(Catalogue().GetPath(13), "content/other/other_52");
   ConfigManager::SetIsTestContentMode(1);
   Start();
   EXPECT_THAT(device.TakeRequestedKeys(),
@@ -246,6 +247,27 @@ TEST_F(ConfigurationThreads, ACatalogueThatIsNoGoodIsAskedForAgainAfterGrowingWa
   device.RunSeconds(60);
   EXPECT_THAT(attemptSeconds, ElementsAre(0, 1, 5, 14, 30));
   EXPECT_EQ(Catalogue().State, BaseConfig::ConfigState::FromRemote);
+}
+
+TEST_F(ConfigurationThreads, AListThatIsNotTakenIsNamedInTheLogOnceWithItsReason) {
+  constexpr const char* kListOfOne = R"({"levels": [{"position": "4", "path": "content/mine/a"}]})";
+  device.Write("Configs/order.json", kListOfOne);
+  device.Put("Android/order.json", kListOfOne);
+  Start();
+  device.RunSeconds(20);
+  EXPECT_EQ(std::ranges::count(device.TakeRequestedKeys(), "Android/order.json"), 4);
+  const std::string ofOne = " is not used: it holds 1 level, and a list needs at least 2.";
+  EXPECT_EQ(device.LogCount((device.Folder() / "Configs/order.json").string() + ofOne), 1);
+  EXPECT_EQ(device.LogCount("The level list Android/order.json" + ofOne), 1);
+
+  device.Put("Android/order.json", R"({"levels": [{"path": "a"}, {"pa)");
+  device.RunSeconds(40);
+  EXPECT_EQ(device.LogCount("The level list Android/order.json is not used: it does not read "
+                            "(malformed JSON in line 1). The game goes on with the list it had."),
+            1);
+  EXPECT_EQ(device.LogCount("The level list"), 3);
+  EXPECT_EQ(ConfigManager::NormalLevelsCount(), 11);
+  EXPECT_EQ(device.Read("Configs/order.json"), kListOfOne);
 }
 
 TEST_F(ConfigurationThreads, ACatalogueNameThatClimbsIsNeverAskedFor) {

@@ -1,5 +1,9 @@
 #include "data/config/level_order_config.h"
 
+#include <fmt/core.h>
+
+#include <utility>
+
 #include "data/config/config_manager.h"
 #include "engine/core/log.h"
 #include "platform/parse_json.h"
@@ -18,9 +22,9 @@ constexpr const char* kBuiltInKeys[] = {
 }  // namespace
 
 LevelOrderConfig::LevelOrderConfig() : BaseDigitalOceanConfig(ConfigsRoot() / "order.json") {
+  textSource = (ConfigsRoot() / "order.json").string();
   LoadFromFile();
-  // A cached catalogue is the whole list: keys after it would play pictures of its levels again.
-  if (State == ConfigState::FromFile) return;
+  textSource.clear();
   for (const char* key : kBuiltInKeys) data.levels.push_back({.path = key});
 }
 
@@ -45,16 +49,35 @@ bool LevelOrderConfig::TryParse(const std::string& text) {
     Log::Error("NULL JSON CONFIG ORDER");
     return false;
   }
+  LevelOrder order;
   try {
-    auto order = LevelOrder::FromJson(text);
-    if (order.levels.size() < kMinEntries) return false;
-    const std::scoped_lock lock(mutex);
-    data = std::move(order);
-    return true;
+    order = LevelOrder::FromJson(text);
   } catch (const JsonError& error) {
-    Log::Error("The level catalogue does not read: {}", error.what());
-    return false;
+    return Refuse(fmt::format("it does not read ({})", error.what()));
   }
+  if (order.levels.size() < kMinEntries) {
+    return Refuse(fmt::format("it holds {} level{}, and a list needs at least {}",
+                              order.levels.size(), order.levels.size() == 1 ? "" : "s",
+                              kMinEntries));
+  }
+  const std::scoped_lock lock(mutex);
+  data = std::move(order);
+  lastRefusal.clear();
+  return true;
+}
+
+bool LevelOrderConfig::Refuse(std::string_view why) {
+  const std::string message =
+      fmt::format("The level list {} is not used: {}. The game goes on with the list it had.",
+                  textSource.empty() ? GetCloudPath() : textSource, why);
+  bool isNew = false;
+  {
+    const std::scoped_lock lock(mutex);
+    isNew = std::exchange(lastRefusal, message) != message;
+  }
+  // A download is asked for again and again; the same list for the same reason is told once.
+  if (isNew) Log::Warning("{}", message);
+  return false;
 }
 
 }  // namespace lookwell

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <mutex>
+#include <string>
 #include <string_view>
 
 #include "data/config/base_digital_ocean_config.h"
@@ -9,8 +10,7 @@
 namespace lookwell {
 
 // The level catalogue: which bundle each normal level plays. Until a download replaces it, it is
-// the cached catalogue, or without one a few built-in keys. A worker may replace it while it is
-// read.
+// the cached catalogue followed by a few built-in keys. A worker may replace it while it is read.
 class LevelOrderConfig final : public BaseDigitalOceanConfig {
  public:
   static constexpr std::string_view DefaultName = "default";
@@ -28,8 +28,14 @@ class LevelOrderConfig final : public BaseDigitalOceanConfig {
   std::atomic<int> isTestContentMode = 0;
 
  private:
+  // Logs why a list is not taken, unless the last one was not taken for the same reason.
+  bool Refuse(std::string_view why);
+
   mutable std::mutex mutex;
   LevelOrder data;
+  // While the cache is read, its file; afterwards empty, for the object that is downloaded.
+  std::string textSource;
+  std::string lastRefusal;
 };
 
 }  // namespace lookwell

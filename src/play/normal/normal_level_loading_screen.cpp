@@ -1,7 +1,10 @@
 #include "play/normal/normal_level_loading_screen.h"
 
 #include "content/level/built_in_levels.h"
+#include "content/level/level_data.h"
 #include "content/load_ab_controller.h"
+#include "data/config/config_manager.h"
+#include "engine/core/log.h"
 
 namespace lookwell {
 
@@ -20,6 +23,14 @@ bool NormalLevelLoadingScreen::IsBundleValid() const {
 void NormalLevelLoadingScreen::Download(ProgressHandler progress, CompleteHandler complete) {
   LoadAbController::Instance().DownloadLevelAsync(Data.LevelIndex, std::move(progress),
                                                   std::move(complete), {}, false);
+}
+
+void NormalLevelLoadingScreen::CheckBundleLevel(const LevelData& level) const {
+  const auto count = std::ssize(level.Items());
+  if (count == LevelData::kNormalItemCount) return;
+  Log::Warning("The level {} holds {} item{}, but a normal level is won by finding {}.",
+               ConfigManager::LevelOrderConfig().GetPath(Data.LevelIndex), count,
+               count == 1 ? "" : "s", LevelData::kNormalItemCount);
 }
 
 }  // namespace lookwell

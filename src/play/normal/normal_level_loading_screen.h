@@ -19,6 +19,8 @@ class NormalLevelLoadingScreen : public LevelLoadingScreen<NormalLevelScreenMana
   bool IsBundleValid() const override;
   void Download(ProgressHandler progress, CompleteHandler complete) override;
   bool NeedsBackground() const override { return true; }
+  // A level of another number of items than a normal one is played all the same, and logged.
+  void CheckBundleLevel(const LevelData& level) const override;
 };
 
 }  // namespace lookwell

@@ -104,7 +104,10 @@ void LevelLoader::LoadBundleFromFileSystem() {
   AssetBundleManager::Unload(entry, false);
 
   // However few its items, a level is played: it ends by the timer.
-  if (level && (level->Background() || !NeedsBackground())) return OnLoaded(std::move(level));
+  if (level && (level->Background() || !NeedsBackground())) {
+    CheckBundleLevel(*level);
+    return OnLoaded(std::move(level));
+  }
   // Left on disk, it would be opened again at every try.
   DeleteBundle();
   OnError();

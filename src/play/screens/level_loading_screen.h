@@ -50,6 +50,8 @@ class LevelLoader {
   virtual void Download(ProgressHandler progress, CompleteHandler complete) = 0;
   // Whether a level without a background picture is refused.
   virtual bool NeedsBackground() const { return false; }
+  // Sees each level that a bundle gives, before it is played.
+  virtual void CheckBundleLevel(const LevelData&) const {}
 
   // Around that normal level it also clears out the last bundle and preloads the next ones.
   void StartLoading(int levelIndex);
