@@ -92,6 +92,23 @@ TEST_F(SlowLinkJourneyThreads, ADripThatCannotEndGetsThePopupAtTwentySecondsAndH
   WaitForTarget("ButtonPlay");
 }
 
+TEST_F(SlowLinkJourneyThreads, TryAgainAndANewOpeningAskTheStoreAtOnce) {
+  StartAtLevel(kLevel);
+  store.Put(Key(), {.bytes = "<Error><Code>Trouble</Code></Error>", .status = 500});
+  Tap("ButtonPlay");
+  WaitPastAds("TryAgain");
+  Tap("Home");
+  EXPECT_LT(SecondsFromATapUntilAGet("ButtonPlay"), 1);
+
+  // The store is back: Try again asks a second after the tap, and the level comes.
+  WaitPastAds("TryAgain");
+  PutLevel(0);
+  const double tapped = Time::Now();
+  EXPECT_NEAR(SecondsFromATapUntilAGet("TryAgain"), 1, 0.5);
+  WaitForPlay();
+  EXPECT_LT(Time::Now() - tapped, 3);
+}
+
 TEST_F(SlowLinkJourneyThreads, AStoreInTroubleIsAskedForALevelAtMostTenTimesInTwentySeconds) {
   const std::string errorPage = "<Error><Code>Trouble</Code></Error>";
   const std::pair<const char*, std::optional<SlowStore::Object>> cases[] = {

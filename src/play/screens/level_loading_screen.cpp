@@ -6,6 +6,7 @@
 
 #include "analytics/analytics_events.h"
 #include "content/bundles/asset_bundle_manager.h"
+#include "content/bundles/digital_ocean_spaces_service.h"
 #include "content/level/level_data.h"
 #include "content/load_ab_controller.h"
 #include "data/save/data_controller.h"
@@ -36,6 +37,8 @@ void LevelLoader::OnImageLoadedFromAwake(bool loaded) {
 }
 
 void LevelLoader::StartLoading(int levelIndex) {
+  // Whatever the store did for others before, the player who opens a level is asked for at once.
+  DigitalOceanSpacesService::ClearWait(ObjectKey());
   ArmWatchdog();
   ErrorPopup::OnRetryClicked().Subscribe(loading, [this] { RetryDownload(); });
   ErrorPopup::OnHomeClicked().Subscribe(loading, [this] { ExitToMainMenu(); });
@@ -84,10 +87,21 @@ void LevelLoader::DownloadBundle(bool forceDownload) {
     AnalyticsEvents::EventNoLevelAvailable();
     StartDownload();
   } else {
-    DelayCall::Run(loading,
-                   std::exchange(retryDelay, std::min(2 * retryDelay, kLongestRetryDelaySeconds)),
-                   [this] { StartDownload(); });
+    StartDownloadAfter(
+        std::exchange(retryDelay, std::min(2 * retryDelay, kLongestRetryDelaySeconds)));
   }
+}
+
+void LevelLoader::StartDownloadAfter(float delaySeconds) {
+  // One retry waits at a time: a later one, such as the one after Try again, takes its place.
+  retryRoutine.Stop();
+  retryRoutine = DelayCall::Run(loading, delaySeconds, [this] {
+    // While the store client holds the key back after a failed GET, a download would end as
+    // failed without asking; it waits for the key's turn instead.
+    if (const double wait = DigitalOceanSpacesService::WaitBeforeAsking(ObjectKey()); wait > 0)
+      return StartDownloadAfter(static_cast<float>(wait));
+    StartDownload();
+  });
 }
 
 void LevelLoader::StartDownload() {
@@ -137,7 +151,9 @@ void LevelLoader::OnError() {
 
 void LevelLoader::RetryDownload() {
   isErrorShowed = false;
+  // The player asks again: no earlier wait, of this screen or of the store client, holds it up.
   retryDelay = kRetryDelaySeconds;
+  DigitalOceanSpacesService::ClearWait(ObjectKey());
   ArmWatchdog();
   DownloadBundle(false);
 }

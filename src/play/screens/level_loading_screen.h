@@ -40,6 +40,9 @@ class LevelLoader {
 
   Template<ErrorPopup> _errorPopup;
 
+  // The key of the level's object in the store.
+  virtual std::string ObjectKey() const = 0;
+
  protected:
   explicit LevelLoader(LoadingEvents& events) : events(events) {}
   ~LevelLoader() = default;
@@ -63,6 +66,7 @@ class LevelLoader {
   bool IsDownloadOnPace() const;
   void OpenLevel(int levelIndex);
   void DownloadBundle(bool forceDownload);
+  void StartDownloadAfter(float delaySeconds);
   void StartDownload();
   void LoadBundleFromFileSystem();
   void DeleteBundle() const;
@@ -74,6 +78,7 @@ class LevelLoader {
   LoadingEvents& events;
   Lifetime loading;
   RoutineHandle errorRoutine;
+  RoutineHandle retryRoutine;
   bool isDownloading = false;
   // What the download under way last reported, and the bytes it had when the watchdog was armed.
   std::optional<TransferProgress> transfer;
