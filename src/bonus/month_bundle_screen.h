@@ -10,7 +10,7 @@ template <class Root>
 class MonthBundleScreen : public LevelLoadingScreen<Root> {
  public:
   // Below the store's root and the bonus folder alike.
-  virtual std::string ObjectKey() const = 0;
+  std::string ObjectKey() const override = 0;
 
  protected:
   std::string BundlePath() const override {

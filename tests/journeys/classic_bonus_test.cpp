@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "bonus/classic/bonus_level_manager.h"
+#include "engine/time/time.h"
 #include "platform/files.h"
 #include "support/bonus_journey.h"
 #include "support/level_bundle.h"
@@ -193,6 +194,54 @@ TEST_F(ClassicBonus, APickInTheStorageCostsOneVideoInEitherEra) {
     WaitForCountdown();
     EXPECT_FALSE(CanTap("dialogOk") || CountdownRuns());
     EXPECT_EQ(BonusLevelManager::SelectedBonusLevel().Year, year);
+    Quit();
+  }
+}
+
+// The daily, classic bonus and ZoomIt levels, which load as the normal ones do.
+class MonthLevelLoading : public BonusJourney {
+ protected:
+  static void SetStoreFault(services::Fault fault) {
+    Platform::Get<services::LocalServices>().SetFault(services::Service::ObjectStore, fault);
+  }
+  static int StoreRequests() {
+    return Platform::Get<services::LocalServices>().RequestCount(services::Service::ObjectStore);
+  }
+};
+
+TEST_F(MonthLevelLoading, OnceTheStoreIsBackTryAgainAsksForTheLevelAtOnceInEveryMode) {
+  struct Mode {
+    const char* name;
+    std::function<void()> play;
+    std::function<bool()> isPlayed;
+  };
+  const Mode modes[] = {
+      {"daily",
+       [this] {
+         TapDay(13);
+         Tap("_buttonPlay");
+       },
+       [this] { return Shows("Stage 1/3"); }},
+      {"classic bonus", [this] { ChooseFebruary(); },
+       [this] { return Shows(Texts::Texts_bonusHint()); }},
+      {"ZoomIt", [this] { ChooseFebruary(); }, [this] { return Shows("0/75"); }},
+  };
+  for (const Mode& mode : modes) {
+    SCOPED_TRACE(mode.name);
+    if (mode.name == std::string_view("ZoomIt")) SwitchToZoomIt();
+    StartWithFebruaryFinished();
+    SetStoreFault(services::Fault::Down);
+    mode.play();
+    WaitPastAds("TryAgain");
+
+    SetStoreFault(services::Fault::None);
+    const int earlierRequests = StoreRequests();
+    const double tapped = Time::Now();
+    Tap("TryAgain");
+    WaitUntil("the store asked", [&] { return StoreRequests() > earlierRequests; });
+    EXPECT_NEAR(Time::Now() - tapped, 1, 0.5);
+    WaitUntil("the level", mode.isPlayed);
+    EXPECT_LT(Time::Now() - tapped, 3);
     Quit();
   }
 }

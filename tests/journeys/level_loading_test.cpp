@@ -158,9 +158,11 @@ TEST_F(LevelLoading, UntilTheLevelListIsKnownPlayNeverTakesThePlayerForDone) {
 // A player whose level 8 comes from the store as fast as the test lets it.
 class LevelOnAWeakLink : public LevelLoading {
  protected:
-  void PlayAndWaitForTheGet() {
-    options.beforeBoot = [this] {
+  // With the length of the body that the store announces, 0 for none.
+  void PlayAndWaitForTheGet(std::int64_t totalBytes) {
+    options.beforeBoot = [this, totalBytes] {
       download = ScriptedDownload::Install("Android/" + LevelAbRequest::GetKey(kDownloadedLevel));
+      download->totalBytes = totalBytes;
     };
     StartAtLevel(kDownloadedLevel);
     Tap("ButtonPlay");
@@ -180,10 +182,10 @@ class LevelOnAWeakLink : public LevelLoading {
   std::shared_ptr<ScriptedDownload> download;
 };
 
-TEST_F(LevelOnAWeakLink, ADownloadThatKeepsMovingIsNeverCalledFailed) {
-  PlayAndWaitForTheGet();
-  // 8 KB a second for a minute.
-  const auto dribble = [this](int) { download->Deliver(8'000); };
+TEST_F(LevelOnAWeakLink, ADownloadOnPaceToEndWithinTwoMinutesIsNeverCalledFailed) {
+  // 800 KB at 7 KB a second, of which a minute's worth comes.
+  PlayAndWaitForTheGet(800'000);
+  const auto dribble = [this](int) { download->Deliver(7'000); };
   EXPECT_EQ(SecondsUntilTheErrorPopup(dribble), 60);
   download->Finish(200, ZipBytes({{"p.png", *Resources::ReadFile("icons/star.png")},
                                   {"Bundle.asset", R"({"type": "LevelData", "background": "p.png",
@@ -193,17 +195,44 @@ TEST_F(LevelOnAWeakLink, ADownloadThatKeepsMovingIsNeverCalledFailed) {
   EXPECT_EQ(download->Gets(), 1);
 }
 
-TEST_F(LevelOnAWeakLink, ADownloadThatStandsStillFailsOrHasNoDataIsGivenTwentySeconds) {
-  const std::pair<const char*, std::function<void(ScriptedDownload&)>> cases[] = {
-      {"stands still", [](ScriptedDownload& download) { download.Deliver(8'000); }},
-      {"fails", [](ScriptedDownload& download) { download.failsEveryGet = true; }},
-      {"has no data", [](ScriptedDownload&) {}},
+TEST_F(LevelOnAWeakLink, ADownloadOffPaceStandingStillFailingOrOfUnknownSizeIsGivenTwentySeconds) {
+  struct Case {
+    const char* name;
+    std::int64_t totalBytes;
+    // Called once a second, with the seconds since the GET.
+    std::function<void(ScriptedDownload&, int)> second;
+    double popupSeconds;
   };
-  for (const auto& [name, start] : cases) {
-    SCOPED_TRACE(name);
-    PlayAndWaitForTheGet();
-    start(*download);
-    EXPECT_NEAR(SecondsUntilTheErrorPopup(), 20, 1);
+  const Case cases[] = {
+      {"a drip that cannot end", 100'000, [](auto& download, int) { download.Deliver(2); }, 20},
+      {"stands still", 100'000,
+       [](auto& download, int second) {
+         if (second == 0) download.Deliver(8'000);
+       },
+       20},
+      {"fails", 100'000, [](auto& download, int) { download.failsEveryGet = true; }, 20},
+      {"has no data", 100'000, [](auto&, int) {}, 20},
+      {"of unknown size", 0, [](auto& download, int) { download.Deliver(8'000); }, 20},
+      // On pace for its first twenty seconds, a drip after that.
+      {"slows down", 800'000,
+       [](auto& download, int second) { download.Deliver(second < 20 ? 8'000 : 2); }, 40},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.name);
+    PlayAndWaitForTheGet(test.totalBytes);
+    EXPECT_NEAR(SecondsUntilTheErrorPopup([&](int second) { test.second(*download, second); }),
+                test.popupSeconds, 1);
+    // The download under way is not stopped: Try again finds its bundle once it ends.
+    if (test.popupSeconds == 40) {
+      download->Finish(200, ZipBytes({{"p.png", *Resources::ReadFile("icons/star.png")},
+                                      {"Bundle.asset", R"({"type": "LevelData",
+                                        "background": "p.png", "items": [{"id": "a",
+                                        "spriteLevel": "p.png", "spriteUi": "p.png"}]})"}}));
+      Wait(1);
+      Tap("TryAgain");
+      WaitForPlay();
+      EXPECT_EQ(download->Gets(), 1);
+    }
     Quit();
     download.reset();
   }

@@ -6,6 +6,7 @@
 #include "content/bundles/ab_requests.h"
 #include "engine/objects/world.h"
 #include "engine/resources.h"
+#include "engine/time/time.h"
 #include "localization/texts.h"
 #include "support/level_journey.h"
 #include "support/slow_store.h"
@@ -28,15 +29,26 @@ class SlowLinkJourneyThreads : public LevelJourney {
     };
   }
 
-  // Once the game has started, which reads the resources.
-  void PutLevel(int bytesPerSecond) {
+  // Once the game has started, which reads the resources. The filler makes the bundle larger.
+  void PutLevel(int bytesPerSecond, std::size_t fillerBytes = 0) {
     bundle = ZipBytes({{"p.png", *Resources::ReadFile("icons/star.png")},
+                       {"filler", SlowStore::Noise(fillerBytes)},
                        {"Bundle.asset", R"({"type": "LevelData", "background": "p.png",
                          "items": [{"id": "a", "spriteLevel": "p.png", "spriteUi": "p.png"}]})"}});
     store.Put(Key(), {.bytes = bundle, .bytesPerSecond = bytesPerSecond});
   }
 
   static std::string Key() { return "Android/" + LevelAbRequest::GetKey(kLevel); }
+
+  // Game seconds from a tap on the target until the store is next asked for the level.
+  double SecondsFromATapUntilAGet(std::string_view target) {
+    WaitForTarget(target);
+    const int earlierGets = store.Gets(Key());
+    const double start = Time::Now();
+    Tap(Look().Targets(target).front().rect.Center());
+    WaitUntil("a GET of the level", [&] { return store.Gets(Key()) > earlierGets; });
+    return Time::Now() - start;
+  }
 
   // The curtain says "Loading…" under its spinner and shows no progress.
   static bool ShowsABar() {
@@ -48,10 +60,10 @@ class SlowLinkJourneyThreads : public LevelJourney {
   std::string bundle;
 };
 
-TEST_F(SlowLinkJourneyThreads, ADownloadHoldsGameTimeOnlySoLongAndStillArrives) {
+TEST_F(SlowLinkJourneyThreads, ADownloadHoldsGameTimeOnlySoLongAndOnPaceArrivesWithoutThePopup) {
   StartAtLevel(kLevel);
-  // About thirteen seconds.
-  PutLevel(2'000);
+  // About twenty-five seconds at 7 KB a second, so that the watchdog sees it on its way.
+  PutLevel(7'000, 170'000);
   Game().longestHold = std::chrono::seconds(1);
   const int earlierGets = store.Gets(Key());
   Tap("ButtonPlay");
@@ -61,8 +73,40 @@ TEST_F(SlowLinkJourneyThreads, ADownloadHoldsGameTimeOnlySoLongAndStillArrives) 
   EXPECT_TRUE(Shows(Texts::Text_loading()));
   EXPECT_FALSE(ShowsABar());
 
-  WaitForPlay();
+  WaitUntil(
+      "the level", [&] { return CanTap("buttonPause") || CanTap("TryAgain"); }, 60);
+  EXPECT_FALSE(CanTap("TryAgain"));
   EXPECT_EQ(store.Gets(Key()), earlierGets + 1);
+}
+
+TEST_F(SlowLinkJourneyThreads, ADripThatCannotEndGetsThePopupAtTwentySecondsAndHomeLeaves) {
+  StartAtLevel(kLevel);
+  store.Put(Key(), {.bytes = SlowStore::Noise(100'000), .bytesPerSecond = 2});
+  Game().longestHold = std::chrono::seconds(1);
+  SecondsFromATapUntilAGet("ButtonPlay");
+  const double start = Time::Now();
+  WaitPastAds("TryAgain");
+  EXPECT_NEAR(Time::Now() - start, 20, 1.5);
+  EXPECT_GT(store.BodyBytesSent(), 0u);
+  Tap("Home");
+  WaitForTarget("ButtonPlay");
+}
+
+TEST_F(SlowLinkJourneyThreads, TryAgainAndANewOpeningAskTheStoreAtOnce) {
+  StartAtLevel(kLevel);
+  store.Put(Key(), {.bytes = "<Error><Code>Trouble</Code></Error>", .status = 500});
+  Tap("ButtonPlay");
+  WaitPastAds("TryAgain");
+  Tap("Home");
+  EXPECT_LT(SecondsFromATapUntilAGet("ButtonPlay"), 1);
+
+  // The store is back: Try again asks a second after the tap, and the level comes.
+  WaitPastAds("TryAgain");
+  PutLevel(0);
+  const double tapped = Time::Now();
+  EXPECT_NEAR(SecondsFromATapUntilAGet("TryAgain"), 1, 0.5);
+  WaitForPlay();
+  EXPECT_LT(Time::Now() - tapped, 3);
 }
 
 TEST_F(SlowLinkJourneyThreads, AStoreInTroubleIsAskedForALevelAtMostTenTimesInTwentySeconds) {

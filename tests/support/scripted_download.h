@@ -51,6 +51,8 @@ class ScriptedDownload : public HttpClient, public std::enable_shared_from_this<
 
   // From now on every GET of the key ends at once with a server error.
   bool failsEveryGet = false;
+  // The length of the body that every GET of the key announces; 0 announces none.
+  std::int64_t totalBytes = 0;
 
  private:
   class Transfer : public HttpTransfer {
@@ -67,7 +69,7 @@ class ScriptedDownload : public HttpClient, public std::enable_shared_from_this<
     }
     HttpProgress Progress() const override {
       const std::scoped_lock lock(client->mutex);
-      return {.receivedBytes = received, .totalBytes = 0};
+      return {.receivedBytes = received, .totalBytes = client->totalBytes};
     }
     // Asked only once it is done.
     HttpResponse TakeResponse(CancellationToken) override {

@@ -139,7 +139,8 @@ class SlowStore {
   }
 
   void SendBody(int client, const Object& object) {
-    constexpr auto kTick = std::chrono::milliseconds(50);
+    // Twenty times a second, or once a byte when fewer are sent.
+    const auto tick = std::chrono::milliseconds(1'000 / std::clamp(object.bytesPerSecond, 1, 20));
     const std::size_t perTick =
         object.bytesPerSecond > 0 ? std::max(1, object.bytesPerSecond / 20) : object.bytes.size();
     const std::size_t end = std::min({object.bytes.size(), object.stallAfter.value_or(SIZE_MAX),
@@ -149,7 +150,7 @@ class SlowStore {
       if (!Send(client, object.bytes.substr(sent, count))) return;
       sent += count;
       bodyBytesSent += count;
-      if (object.bytesPerSecond > 0) std::this_thread::sleep_for(kTick);
+      if (object.bytesPerSecond > 0) std::this_thread::sleep_for(tick);
     }
     if (object.stallAfter) {
       // Until the client hangs up, or the store closes.

@@ -12,6 +12,10 @@ std::string LevelAbRequest::GetKey(int level) {
   return ConfigManager::LevelOrderConfig().GetPath(level);
 }
 
+std::string LevelAbRequest::ObjectKeyOf(const std::string& key) {
+  return fmt::format("{}/{}", CloudRootPath, key);
+}
+
 LevelAbRequest::LevelAbRequest(ServicePtr service, ProgressHandler progress,
                                PreloadedHandler preloaded, int level)
     : BaseAbRequest(std::move(service), GetKey(level), std::move(progress), std::move(preloaded)),
@@ -24,7 +28,7 @@ bool LevelAbRequest::IsOnDisk() const {
 
 void LevelAbRequest::StartDownload(const ProgressHandler& progress, Completion done,
                                    CancellationToken token) const {
-  Service->DownloadAssetBundleAsync(fmt::format("{}/{}", CloudRootPath, Key()),
+  Service->DownloadAssetBundleAsync(ObjectKeyOf(Key()),
                                     PathOfKey(Service->NormalAssetBundleDir, Key()), progress,
                                     std::move(done), token);
 }

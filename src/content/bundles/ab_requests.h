@@ -11,6 +11,8 @@ class LevelAbRequest final : public BaseAbRequest {
 
   // The level's key in the catalogue.
   static std::string GetKey(int level);
+  // In the store, of a key in the catalogue.
+  static std::string ObjectKeyOf(const std::string& key);
 
   LevelAbRequest(ServicePtr service, ProgressHandler progress, PreloadedHandler preloaded,
                  int level);

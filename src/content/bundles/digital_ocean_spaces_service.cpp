@@ -51,10 +51,8 @@ void NoteOutcome(const std::string& key, bool isWritten) {
 // The failure's line takes the key as {0} and the message as {1}.
 Task<> Download(std::string key, fs::path file, ProgressHandler progress, Service::Completion done,
                 CancellationToken token, const char* failureLine) {
-  if (const auto backoff = Backoffs().find(key);
-      backoff != Backoffs().end() && Time::Now() < backoff->second.nextGetTime) {
-    Log::Info("{} is not asked for again until {:.1f} s from now", key,
-              backoff->second.nextGetTime - Time::Now());
+  if (const double wait = Service::WaitBeforeAsking(key); wait > 0) {
+    Log::Info("{} is not asked for again until {:.1f} s from now", key, wait);
     // A download ends in a later frame, as it would with a GET.
     co_await NextFrame();
     if (done) done(true);
@@ -131,6 +129,13 @@ Task<> DigitalOceanSpacesService::DownloadDailyLevelAssetBundle(const std::strin
   return Download(key, PathOfKey(DailyAssetBundleDir, key), progress, std::move(done),
                   std::move(token), "### {1} DigitalOceanSpacesService");
 }
+
+double DigitalOceanSpacesService::WaitBeforeAsking(const std::string& key) {
+  const auto backoff = Backoffs().find(key);
+  return backoff == Backoffs().end() ? 0 : std::max(0.0, backoff->second.nextGetTime - Time::Now());
+}
+
+void DigitalOceanSpacesService::ClearWait(const std::string& key) { Backoffs().erase(key); }
 
 std::string DigitalOceanSpacesService::GeneratePreSignedURL(const std::string& key) {
   return SignedAddressOf(key);

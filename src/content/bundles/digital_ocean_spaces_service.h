@@ -32,6 +32,12 @@ class DigitalOceanSpacesService {
   Task<> DownloadDailyLevelAssetBundle(const std::string& key, const ProgressHandler& progress,
                                        Completion done, CancellationToken token) const;
 
+  // Game seconds until a GET of the key goes out again after it failed; 0 when it may at once.
+  // While that lasts a download of the key ends at once as failed, with no GET.
+  static double WaitBeforeAsking(const std::string& key);
+  // For the player's own request: the next GET of the key goes out at once.
+  static void ClearWait(const std::string& key);
+
   static std::string GeneratePreSignedURL(const std::string& key);
   // Whether the file was written. Faults with FileError when it could not be.
   static Task<bool> GetRequest(std::string url, std::filesystem::path file, std::string key,

@@ -11,6 +11,7 @@ class DailyLevelLoadingScreen : public LevelLoadingScreen<DailyLevelScreenManage
   static const std::string& currentLevelUrl();
 
   std::string BundlePath() const override;
+  std::string ObjectKey() const override { return currentLevelUrl(); }
   bool IsBundleValid() const override;
   void Download(ProgressHandler progress, CompleteHandler complete) override;
 };

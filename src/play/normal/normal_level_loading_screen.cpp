@@ -1,5 +1,6 @@
 #include "play/normal/normal_level_loading_screen.h"
 
+#include "content/bundles/ab_requests.h"
 #include "content/level/built_in_levels.h"
 #include "content/level/level_data.h"
 #include "content/load_ab_controller.h"
@@ -14,6 +15,10 @@ std::shared_ptr<const LevelData> NormalLevelLoadingScreen::FindBuiltInLevel() co
 
 std::string NormalLevelLoadingScreen::BundlePath() const {
   return LoadAbController::Instance().GetLevelStoragePath(Data.LevelIndex);
+}
+
+std::string NormalLevelLoadingScreen::ObjectKey() const {
+  return LevelAbRequest::ObjectKeyOf(LevelAbRequest::GetKey(Data.LevelIndex));
 }
 
 bool NormalLevelLoadingScreen::IsBundleValid() const {

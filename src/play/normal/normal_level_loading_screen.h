@@ -16,6 +16,7 @@ class NormalLevelLoadingScreen : public LevelLoadingScreen<NormalLevelScreenMana
  private:
   std::shared_ptr<const LevelData> FindBuiltInLevel() const override;
   std::string BundlePath() const override;
+  std::string ObjectKey() const override;
   bool IsBundleValid() const override;
   void Download(ProgressHandler progress, CompleteHandler complete) override;
   bool NeedsBackground() const override { return true; }

@@ -6,11 +6,11 @@
 
 #include "analytics/analytics_events.h"
 #include "content/bundles/asset_bundle_manager.h"
+#include "content/bundles/digital_ocean_spaces_service.h"
 #include "content/level/level_data.h"
 #include "content/load_ab_controller.h"
 #include "data/save/data_controller.h"
 #include "engine/core/log.h"
-#include "engine/time/time.h"
 #include "foundation/delay_call.h"
 #include "platform/bundle/bundle_file.h"
 #include "play/popups/error_popup.h"
@@ -20,6 +20,9 @@ namespace lookwell {
 namespace {
 
 constexpr float kWatchdogSeconds = 20;
+// A download is on pace while, at the pace of the last watchdog period, the bytes it still lacks
+// would come within this time. Such a download on a slow link is not a failure.
+constexpr double kLongestRestSeconds = 120;
 // The first retry comes a second after a failed download, and each further one waits twice as
 // long, as the store client does for the key.
 constexpr float kRetryDelaySeconds = 1;
@@ -34,7 +37,9 @@ void LevelLoader::OnImageLoadedFromAwake(bool loaded) {
 }
 
 void LevelLoader::StartLoading(int levelIndex) {
-  ArmWatchdog(kWatchdogSeconds);
+  // Whatever the store did for others before, the player who opens a level is asked for at once.
+  DigitalOceanSpacesService::ClearWait(ObjectKey());
+  ArmWatchdog();
   ErrorPopup::OnRetryClicked().Subscribe(loading, [this] { RetryDownload(); });
   ErrorPopup::OnHomeClicked().Subscribe(loading, [this] { ExitToMainMenu(); });
   if (levelIndex == DataController::Data().LevelNumber())
@@ -52,19 +57,22 @@ void LevelLoader::OpenLevel(int levelIndex) {
   LoadAbController::Instance().PreloadLevels(levelIndex);
 }
 
-void LevelLoader::ArmWatchdog(float delaySeconds) {
-  errorRoutine = DelayCall::Run(loading, delaySeconds, [this] { OnWatchdog(); });
+void LevelLoader::ArmWatchdog() {
+  bytesAtArming = transfer ? transfer->transferredBytes : 0;
+  errorRoutine = DelayCall::Run(loading, kWatchdogSeconds, [this] { OnWatchdog(); });
 }
 
 void LevelLoader::OnWatchdog() {
-  // A download that keeps moving on a slow link is not a failure: its time counts from its last
-  // byte.
-  if (isDownloading && lastByteTime) {
-    const double quietSeconds = Time::Now() - *lastByteTime;
-    if (quietSeconds < kWatchdogSeconds)
-      return ArmWatchdog(static_cast<float>(kWatchdogSeconds - quietSeconds));
-  }
+  if (IsDownloadOnPace()) return ArmWatchdog();
   OnError();
+}
+
+bool LevelLoader::IsDownloadOnPace() const {
+  // Of a download whose size is unknown, nobody can say how long it will take.
+  if (!isDownloading || !transfer || transfer->totalBytes <= 0) return false;
+  const auto gained = static_cast<double>(transfer->transferredBytes - bytesAtArming);
+  const auto missing = static_cast<double>(transfer->totalBytes - transfer->transferredBytes);
+  return gained > 0 && missing * kWatchdogSeconds <= gained * kLongestRestSeconds;
 }
 
 void LevelLoader::DownloadBundle(bool forceDownload) {
@@ -79,19 +87,31 @@ void LevelLoader::DownloadBundle(bool forceDownload) {
     AnalyticsEvents::EventNoLevelAvailable();
     StartDownload();
   } else {
-    DelayCall::Run(loading,
-                   std::exchange(retryDelay, std::min(2 * retryDelay, kLongestRetryDelaySeconds)),
-                   [this] { StartDownload(); });
+    StartDownloadAfter(
+        std::exchange(retryDelay, std::min(2 * retryDelay, kLongestRetryDelaySeconds)));
   }
+}
+
+void LevelLoader::StartDownloadAfter(float delaySeconds) {
+  // One retry waits at a time: a later one, such as the one after Try again, takes its place.
+  retryRoutine.Stop();
+  retryRoutine = DelayCall::Run(loading, delaySeconds, [this] {
+    // While the store client holds the key back after a failed GET, a download would end as
+    // failed without asking; it waits for the key's turn instead.
+    if (const double wait = DigitalOceanSpacesService::WaitBeforeAsking(ObjectKey()); wait > 0)
+      return StartDownloadAfter(static_cast<float>(wait));
+    StartDownload();
+  });
 }
 
 void LevelLoader::StartDownload() {
   isDownloading = true;
-  lastByteTime.reset();
-  const auto noteBytes = [this](const TransferProgress&) { lastByteTime = Time::Now(); };
+  transfer.reset();
+  const auto noteBytes = [this](const TransferProgress& progress) { transfer = progress; };
   // Whatever the download reports, the file on disk decides what comes next.
   Download(loading.Guard(noteBytes), loading.Guard([this](bool isDone) {
     isDownloading = false;
+    transfer.reset();
     (isDone ? events.DownloadComplete : events.DownloadError).Raise();
     if (!DataController::Instance()->isShowedErrorPopUp) DownloadBundle(false);
   }));
@@ -134,8 +154,10 @@ void LevelLoader::OnError() {
 
 void LevelLoader::RetryDownload() {
   isErrorShowed = false;
+  // The player asks again: no earlier wait, of this screen or of the store client, holds it up.
   retryDelay = kRetryDelaySeconds;
-  ArmWatchdog(kWatchdogSeconds);
+  DigitalOceanSpacesService::ClearWait(ObjectKey());
+  ArmWatchdog();
   DownloadBundle(false);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -39,6 +40,9 @@ class LevelLoader {
 
   Template<ErrorPopup> _errorPopup;
 
+  // The key of the level's object in the store.
+  virtual std::string ObjectKey() const = 0;
+
  protected:
   explicit LevelLoader(LoadingEvents& events) : events(events) {}
   ~LevelLoader() = default;
@@ -59,10 +63,12 @@ class LevelLoader {
   void StopLoading() { loading.Renew(); }
 
  private:
-  void ArmWatchdog(float delaySeconds);
+  void ArmWatchdog();
   void OnWatchdog();
+  bool IsDownloadOnPace() const;
   void OpenLevel(int levelIndex);
   void DownloadBundle(bool forceDownload);
+  void StartDownloadAfter(float delaySeconds);
   void StartDownload();
   void LoadBundleFromFileSystem();
   void DeleteBundle() const;
@@ -74,9 +80,11 @@ class LevelLoader {
   LoadingEvents& events;
   Lifetime loading;
   RoutineHandle errorRoutine;
-  // While a download of the level is under way, the game time at which its last byte came.
+  RoutineHandle retryRoutine;
   bool isDownloading = false;
-  std::optional<double> lastByteTime;
+  // What the download under way last reported, and the bytes it had when the watchdog was armed.
+  std::optional<TransferProgress> transfer;
+  std::int64_t bytesAtArming = 0;
   int downloadTryCount = -1;
   // Seconds from a failed download to the next; doubles with each one.
   float retryDelay = 1;
