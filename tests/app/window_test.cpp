@@ -2,6 +2,7 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <glm/ext/vector_int2.hpp>
 #include <thread>
@@ -214,6 +215,43 @@ TEST_F(Window, TheTerminalShowsWarningsAndWhereTheWholeLogIsKeptForTheLastRuns) 
   const std::string everything = run({"--verbose"});
   EXPECT_THAT(everything, AllOf(HasSubstr("info: "), Not(HasSubstr("The whole log is in"))));
   EXPECT_THAT(Files::Read(log), HasSubstr("info: "));
+}
+
+TEST_F(Window, NoPipeDeviceOrFolderInTheLogsPlaceHoldsTheGameAndTheTerminalSaysWhy) {
+  namespace fs = std::filesystem;
+  const TemporaryFolder elsewhere;
+  const std::pair<const char*, std::function<void(const fs::path&)>> intruders[] = {
+      {"a pipe",
+       [](const fs::path& logs) { ASSERT_EQ(mkfifo((logs / "lookwell.log").c_str(), 0600), 0); }},
+      {"a pipe in a linked folder",
+       [&](const fs::path& logs) {
+         ASSERT_EQ(mkfifo((elsewhere / "lookwell.log").c_str(), 0600), 0);
+         fs::remove(logs);
+         fs::create_directory_symlink(elsewhere.Path(), logs);
+       }},
+      {"a link to a device",
+       [](const fs::path& logs) { fs::create_symlink("/dev/null", logs / "lookwell.log"); }},
+      {"a folder", [](const fs::path& logs) { fs::create_directory(logs / "lookwell.log"); }},
+  };
+  for (const auto& [intruder, plant] : intruders) {
+    SCOPED_TRACE(intruder);
+    const TemporaryFolder data;
+    Files::Write(data / "Preferences.json", R"({"GDPR_first": 1})");
+    fs::create_directory(data / "logs");
+    plant(data / "logs");
+    ChildProcess program({"env", "ASAN_OPTIONS=detect_leaks=0", ChildProcess::Program("lookwell"),
+                          "--data-dir", data.Path()});
+    // A game held at its start never opens its window, and the signal ends it.
+    EXPECT_TRUE(Eventually([] { return Xdotool({}); })) << program.Errors();
+    EXPECT_EQ(program.Terminate(), 0) << program.Errors();
+    EXPECT_THAT(program.Errors(), StartsWith(fmt::format(
+                                      "warning: Cannot write the log to {}: it is no regular file; "
+                                      "the whole log is here\n",
+                                      (data / "logs/lookwell.log").string())));
+    EXPECT_THAT(program.Errors(),
+                AllOf(HasSubstr("\ninfo: "), Not(HasSubstr("The whole log is in"))));
+  }
+  EXPECT_TRUE(fs::is_fifo(elsewhere / "lookwell.log"));
 }
 
 }  // namespace
