@@ -185,6 +185,7 @@ void Files::Write(const fs::path& path, std::string_view bytes) {
   // The new name outlasts a power cut only once the folder is on the disk too.
   const Descriptor directory(folder, O_RDONLY | O_DIRECTORY);
   if (directory.IsOpen()) fsync(directory.Get());
+  Log::WentWell(path.string());
 }
 
 void Files::Append(const fs::path& path, std::string_view bytes) {
@@ -193,6 +194,7 @@ void Files::Append(const fs::path& path, std::string_view bytes) {
   if (folderError) Fail("create", path.parent_path(), folderError.value());
   const Descriptor file = OpenRegular(path, O_WRONLY | O_CREAT | O_APPEND, "append to");
   if (!WriteAll(file, bytes)) Fail("append to", path);
+  Log::WentWell(path.string());
 }
 
 fs::path Files::Through(const fs::path& path) {

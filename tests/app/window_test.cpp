@@ -17,6 +17,7 @@
 #include "engine/objects/scenes.h"
 #include "engine/widgets/image.h"
 #include "support/child_process.h"
+#include "support/full_disk.h"
 #include "support/mixed_frame.h"
 
 namespace lookwell {
@@ -213,7 +214,8 @@ TEST_F(Window, TheTerminalShowsWarningsAndWhereTheWholeLogIsKeptForTheLastRuns) 
   EXPECT_TRUE(std::filesystem::exists(data / "logs/lookwell.4.log"));
 
   const std::string everything = run({"--verbose"});
-  EXPECT_THAT(everything, AllOf(HasSubstr("info: "), Not(HasSubstr("The whole log is in"))));
+  EXPECT_THAT(everything, AllOf(HasSubstr("info: "),
+                                HasSubstr(fmt::format("The whole log is in {}\n", log.string()))));
   EXPECT_THAT(Files::Read(log), HasSubstr("info: "));
 }
 
@@ -252,6 +254,50 @@ TEST_F(Window, NoPipeDeviceOrFolderInTheLogsPlaceHoldsTheGameAndTheTerminalSaysW
                 AllOf(HasSubstr("\ninfo: "), Not(HasSubstr("The whole log is in"))));
   }
   EXPECT_TRUE(fs::is_fifo(elsewhere / "lookwell.log"));
+}
+
+TEST_F(Window, OnAFullDiskTheTerminalSaysAWarningOnceUntilItsFileIsWrittenAgain) {
+  SmallFileSystem disk;
+  if (!disk.IsMounted()) GTEST_SKIP() << "Mounting a file system takes root";
+  const auto folder = disk / "data";
+  Files::Write(folder / "Preferences.json", R"({"GDPR_first": 1})");
+  ChildProcess program({"env", "ASAN_OPTIONS=detect_leaks=0", ChildProcess::Program("lookwell"),
+                        "--data-dir", folder});
+  ASSERT_TRUE(Eventually([] { return Xdotool({}); })) << program.Errors();
+  const std::string warning =
+      fmt::format("warning: [Notifications] Cannot create {}: No space left on device\n",
+                  (folder / "sdk/notifications.json.tmp").string());
+  const auto count = [&](const std::string& text) {
+    int found = 0;
+    for (auto at = text.find(warning); at != text.npos; at = text.find(warning, at + 1)) ++found;
+    return found;
+  };
+  const auto logged = [&] { return count(Files::Read(folder / "logs/lookwell.log")); };
+  // Each time the game goes to the background, it schedules its reminders anew.
+  const auto toTheBackgroundAndBack = [&](const std::function<bool()>& done) {
+    ASSERT_TRUE(Xdotool({"windowunmap", "%1"}));
+    ASSERT_TRUE(Eventually(done)) << program.Errors();
+    ASSERT_TRUE(Xdotool({"windowmap", "%1"}));
+  };
+
+  // Once the menu has asked for its first level, the game is under way.
+  ASSERT_TRUE(Eventually([&] {
+    return Files::Read(folder / "logs/lookwell.log").find("Success download bundle") !=
+           std::string::npos;
+  }));
+  disk.SetFull(true);
+  for (int times = 1; times <= 3; ++times) {
+    toTheBackgroundAndBack([&] { return logged() >= times; });
+  }
+  disk.SetFull(false);
+  toTheBackgroundAndBack([&] { return Files::Exists(folder / "sdk/notifications.json"); });
+  disk.SetFull(true);
+  const int before = logged();
+  toTheBackgroundAndBack([&] { return logged() > before; });
+  EXPECT_EQ(program.Terminate(), 0);
+
+  EXPECT_GE(logged(), 4);
+  EXPECT_EQ(count(program.Errors()), 2) << program.Errors();
 }
 
 }  // namespace

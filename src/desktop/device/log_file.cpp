@@ -72,7 +72,6 @@ LogFile::LogFile(const std::filesystem::path& dataFolder, bool showsEverything) 
   std::setvbuf(file, nullptr, _IOLBF, BUFSIZ);
   path = candidate;
   Log::SetFile(file, kMaxBytes, showsEverything ? LogLevel::Info : LogLevel::Warning);
-  isAnnounced = showsEverything;
 }
 
 void LogFile::Announce() {

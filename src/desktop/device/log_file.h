@@ -19,7 +19,7 @@ class LogFile {
   LogFile(const LogFile&) = delete;
   LogFile& operator=(const LogFile&) = delete;
 
-  // Says once in the terminal where the file is, unless the terminal shows everything anyway.
+  // Says once in the terminal where the file is.
   void Announce();
 
   // Empty when there is no file.
