@@ -121,8 +121,10 @@ int RunWithCommandLine(int argc, const char* const* argv, RunOptions options,
                                      : "A hidden-object game.",
                   name);
   AddOptions(parser, options);
-  // A reader that goes away must not end the game before it has saved.
+  // A reader that goes away must not end the game before it has saved, nor must a file that grows
+  // past the size that the system allows: that write fails as on a full disk.
   std::signal(SIGPIPE, SIG_IGN);
+  std::signal(SIGXFSZ, SIG_IGN);
   try {
     parser.parse(argc, argv);
     program(options);

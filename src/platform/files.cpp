@@ -185,6 +185,7 @@ void Files::Write(const fs::path& path, std::string_view bytes) {
   // The new name outlasts a power cut only once the folder is on the disk too.
   const Descriptor directory(folder, O_RDONLY | O_DIRECTORY);
   if (directory.IsOpen()) fsync(directory.Get());
+  Log::WentWell(path.string());
 }
 
 void Files::Append(const fs::path& path, std::string_view bytes) {
@@ -193,28 +194,33 @@ void Files::Append(const fs::path& path, std::string_view bytes) {
   if (folderError) Fail("create", path.parent_path(), folderError.value());
   const Descriptor file = OpenRegular(path, O_WRONLY | O_CREAT | O_APPEND, "append to");
   if (!WriteAll(file, bytes)) Fail("append to", path);
+  Log::WentWell(path.string());
 }
 
 fs::path Files::Through(const fs::path& path) {
-  // As many as the system itself follows in one path.
+  // As many as the system itself follows in one path: a chain of 40 links leads somewhere.
   constexpr int kMostLinks = 40;
   fs::path end = path;
-  for (int followed = 0; followed < kMostLinks; ++followed) {
+  for (int followed = 0;; ++followed) {
     struct stat status;
     if (lstat(end.c_str(), &status) != 0) {
       struct stat folder;
       const bool isFree =
           errno == ENOENT && stat(FolderOf(end).c_str(), &folder) == 0 && S_ISDIR(folder.st_mode);
-      return isFree ? end : path;
+      if (!isFree) return path;
+      break;
     }
-    if (S_ISREG(status.st_mode)) return end;
-    if (!S_ISLNK(status.st_mode)) return path;
+    if (S_ISREG(status.st_mode)) break;
+    if (!S_ISLNK(status.st_mode) || followed == kMostLinks) return path;
     std::error_code error;
     const fs::path target = fs::read_symlink(end, error);
     if (error) return path;
     end = target.is_absolute() ? target : FolderOf(end) / target;
   }
-  return path;
+  // The system counts the links to folders on the way too, and goes no further than that.
+  struct stat reached;
+  if (end != path && stat(path.c_str(), &reached) != 0 && errno == ELOOP) return path;
+  return end;
 }
 
 void Files::MakeFolder(const fs::path& folder, const fs::path& root) {

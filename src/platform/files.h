@@ -38,7 +38,8 @@ class Files {
 
   // Where the player's own link in the path's place leads: the end of its chain, when that is a
   // regular file or a free name in a folder that is there, so that the file is read and written
-  // there and the link stays. Otherwise, and for anything but a link, the path itself, so that
+  // there and the link stays. The chain is followed as far as the system follows it in the path,
+  // no less and no further. Otherwise, and for anything but a link, the path itself, so that
   // what stands there is kept aside as anything else. Only for folders that no one else writes.
   static std::filesystem::path Through(const std::filesystem::path& path);
 

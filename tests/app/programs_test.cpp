@@ -108,5 +108,22 @@ TEST(Programs, TheEndOfTheDriversInputEndsTheCommandUnderWay) {
   }
 }
 
+TEST(Programs, AFileThatOutgrowsTheSizeLimitFailsAsOnAFullDiskAndLeavesNothingBehind) {
+  const TemporaryFolder folder;
+  const auto data = folder / "data";
+  // The next write of the preferences is larger than the limit, as every level's bundle is.
+  Files::Write(data / "Preferences.json",
+               nlohmann::json{{"GDPR_first", 1}, {"kept", std::string(100'000, 'x')}}.dump());
+  ChildProcess child(
+      {"bash", "-c", "ulimit -f 64 && exec \"$0\" \"$@\"", ChildProcess::Program("lookwell-drive"),
+       "--data-dir", data, "--screen", "270x480"},
+      "wait 5\npause\nresume\nwait 1\nlook\n");
+  ASSERT_EQ(child.Wait(), 0);
+  EXPECT_THAT(child.Output(), HasSubstr("Your device is out of storage."));
+  EXPECT_THAT(child.Errors(), HasSubstr("Preferences.json: File too large"));
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(data))
+    EXPECT_NE(entry.path().extension(), ".tmp") << entry.path();
+}
+
 }  // namespace
 }  // namespace lookwell

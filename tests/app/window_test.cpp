@@ -2,6 +2,7 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <glm/ext/vector_int2.hpp>
 #include <thread>
@@ -16,6 +17,7 @@
 #include "engine/objects/scenes.h"
 #include "engine/widgets/image.h"
 #include "support/child_process.h"
+#include "support/full_disk.h"
 #include "support/mixed_frame.h"
 
 namespace lookwell {
@@ -212,8 +214,90 @@ TEST_F(Window, TheTerminalShowsWarningsAndWhereTheWholeLogIsKeptForTheLastRuns) 
   EXPECT_TRUE(std::filesystem::exists(data / "logs/lookwell.4.log"));
 
   const std::string everything = run({"--verbose"});
-  EXPECT_THAT(everything, AllOf(HasSubstr("info: "), Not(HasSubstr("The whole log is in"))));
+  EXPECT_THAT(everything, AllOf(HasSubstr("info: "),
+                                HasSubstr(fmt::format("The whole log is in {}\n", log.string()))));
   EXPECT_THAT(Files::Read(log), HasSubstr("info: "));
+}
+
+TEST_F(Window, NoPipeDeviceOrFolderInTheLogsPlaceHoldsTheGameAndTheTerminalSaysWhy) {
+  namespace fs = std::filesystem;
+  const TemporaryFolder elsewhere;
+  const std::pair<const char*, std::function<void(const fs::path&)>> intruders[] = {
+      {"a pipe",
+       [](const fs::path& logs) { ASSERT_EQ(mkfifo((logs / "lookwell.log").c_str(), 0600), 0); }},
+      {"a pipe in a linked folder",
+       [&](const fs::path& logs) {
+         ASSERT_EQ(mkfifo((elsewhere / "lookwell.log").c_str(), 0600), 0);
+         fs::remove(logs);
+         fs::create_directory_symlink(elsewhere.Path(), logs);
+       }},
+      {"a link to a device",
+       [](const fs::path& logs) { fs::create_symlink("/dev/null", logs / "lookwell.log"); }},
+      {"a folder", [](const fs::path& logs) { fs::create_directory(logs / "lookwell.log"); }},
+  };
+  for (const auto& [intruder, plant] : intruders) {
+    SCOPED_TRACE(intruder);
+    const TemporaryFolder data;
+    Files::Write(data / "Preferences.json", R"({"GDPR_first": 1})");
+    fs::create_directory(data / "logs");
+    plant(data / "logs");
+    ChildProcess program({"env", "ASAN_OPTIONS=detect_leaks=0", ChildProcess::Program("lookwell"),
+                          "--data-dir", data.Path()});
+    // A game held at its start never opens its window, and the signal ends it.
+    EXPECT_TRUE(Eventually([] { return Xdotool({}); })) << program.Errors();
+    EXPECT_EQ(program.Terminate(), 0) << program.Errors();
+    EXPECT_THAT(program.Errors(), StartsWith(fmt::format(
+                                      "warning: Cannot write the log to {}: it is no regular file; "
+                                      "the whole log is here\n",
+                                      (data / "logs/lookwell.log").string())));
+    EXPECT_THAT(program.Errors(),
+                AllOf(HasSubstr("\ninfo: "), Not(HasSubstr("The whole log is in"))));
+  }
+  EXPECT_TRUE(fs::is_fifo(elsewhere / "lookwell.log"));
+}
+
+TEST_F(Window, OnAFullDiskTheTerminalSaysAWarningOnceUntilItsFileIsWrittenAgain) {
+  SmallFileSystem disk;
+  if (!disk.IsMounted()) GTEST_SKIP() << "Mounting a file system takes root";
+  const auto folder = disk / "data";
+  Files::Write(folder / "Preferences.json", R"({"GDPR_first": 1})");
+  ChildProcess program({"env", "ASAN_OPTIONS=detect_leaks=0", ChildProcess::Program("lookwell"),
+                        "--data-dir", folder});
+  ASSERT_TRUE(Eventually([] { return Xdotool({}); })) << program.Errors();
+  const std::string warning =
+      fmt::format("warning: [Notifications] Cannot create {}: No space left on device\n",
+                  (folder / "sdk/notifications.json.tmp").string());
+  const auto count = [&](const std::string& text) {
+    int found = 0;
+    for (auto at = text.find(warning); at != text.npos; at = text.find(warning, at + 1)) ++found;
+    return found;
+  };
+  const auto logged = [&] { return count(Files::Read(folder / "logs/lookwell.log")); };
+  // Each time the game goes to the background, it schedules its reminders anew.
+  const auto toTheBackgroundAndBack = [&](const std::function<bool()>& done) {
+    ASSERT_TRUE(Xdotool({"windowunmap", "%1"}));
+    ASSERT_TRUE(Eventually(done)) << program.Errors();
+    ASSERT_TRUE(Xdotool({"windowmap", "%1"}));
+  };
+
+  // Once the menu has asked for its first level, the game is under way.
+  ASSERT_TRUE(Eventually([&] {
+    return Files::Read(folder / "logs/lookwell.log").find("Success download bundle") !=
+           std::string::npos;
+  }));
+  disk.SetFull(true);
+  for (int times = 1; times <= 3; ++times) {
+    toTheBackgroundAndBack([&] { return logged() >= times; });
+  }
+  disk.SetFull(false);
+  toTheBackgroundAndBack([&] { return Files::Exists(folder / "sdk/notifications.json"); });
+  disk.SetFull(true);
+  const int before = logged();
+  toTheBackgroundAndBack([&] { return logged() > before; });
+  EXPECT_EQ(program.Terminate(), 0);
+
+  EXPECT_GE(logged(), 4);
+  EXPECT_EQ(count(program.Errors()), 2) << program.Errors();
 }
 
 }  // namespace

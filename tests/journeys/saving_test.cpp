@@ -175,6 +175,42 @@ TEST_F(Saving, SavesKeptElsewhereThroughLinksAreReadAndWrittenThere) {
   }
 }
 
+TEST_F(Saving, ASaveAsManyLinksAwayAsTheSystemFollowsIsReadThereAndOneFurtherIsSetAside) {
+  namespace fs = std::filesystem;
+  for (const int links : {40, 41}) {
+    SCOPED_TRACE(links);
+    const TemporaryFolder synced;
+    options.dataFolder = synced / "data";
+    StartAtLevel(7);
+    Quit();
+    const fs::path save = options.dataFolder / "GameSave.json";
+    fs::rename(save, synced / "kept.json");
+    const std::string kept = Files::Read(synced / "kept.json");
+    // The save itself is the first link of the chain.
+    fs::path next = synced / "kept.json";
+    for (int link = links; link > 1; --link) {
+      const fs::path here = synced / fmt::format("link {}", link);
+      fs::create_symlink(next, here);
+      next = here;
+    }
+    fs::create_symlink(next, save);
+
+    Start();
+    WaitForTarget("ButtonPlay");
+    const bool isFollowed = links == 40;
+    EXPECT_EQ(DataController::Data().LevelNumber(), isFollowed ? 7 : 1);
+    ReachLevel(8);
+    Quit();
+    EXPECT_EQ(fs::is_symlink(save), isFollowed);
+    EXPECT_EQ(fs::is_symlink(options.dataFolder / "GameSave.json.unreadable-1"), !isFollowed);
+    if (isFollowed) {
+      EXPECT_EQ(nlohmann::json::parse(Files::Read(synced / "kept.json"))["LevelNumber"], 8);
+    } else {
+      EXPECT_EQ(Files::Read(synced / "kept.json"), kept);
+    }
+  }
+}
+
 TEST_F(Saving, ALinkToAPipeADeviceOrAMissingFolderNeitherHoldsNorFeedsTheGame) {
   namespace fs = std::filesystem;
   const TemporaryFolder elsewhere;

@@ -1,5 +1,6 @@
 #include "platform/files.h"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <sys/stat.h>
 
@@ -105,6 +106,37 @@ TEST(Files, GoThroughALinkOnlyToAFileOrAFreeNameInAFolderThatIsThere) {
   Files::Write(Files::Through(folder / "to a link"), "more progress");
   EXPECT_TRUE(fs::is_symlink(folder / "to a link"));
   EXPECT_EQ(Files::Read(folder / "kept/file"), "more progress");
+}
+
+TEST(Files, GoThroughAChainOfLinksAsFarAsTheSystemFollowsItAndNoFurther) {
+  namespace fs = std::filesystem;
+  const TemporaryFolder folder;
+  Files::Write(folder / "kept/file", "progress");
+  fs::create_directory_symlink(folder / "kept", folder / "linked");
+  const struct {
+    const char* name;
+    int links;
+    fs::path end;
+    bool isFollowed;
+  } cases[] = {
+      {"forty", 40, folder / "kept/file", true},
+      {"forty-one", 41, folder / "kept/file", false},
+      // The system counts the linked folder on the way as one more.
+      {"thirty-nine and a folder", 39, folder / "linked/file", true},
+      {"forty and a folder", 40, folder / "linked/file", false},
+  };
+  for (const auto& chain : cases) {
+    fs::path start = chain.end;
+    for (int link = chain.links; link > 0; --link) {
+      const fs::path next = folder / fmt::format("{} {}", chain.name, link);
+      fs::create_symlink(start, next);
+      start = next;
+    }
+    EXPECT_EQ(Files::Through(start), chain.isFollowed ? chain.end : start) << chain.name;
+    // As the system itself sees it.
+    std::error_code error;
+    EXPECT_EQ(fs::is_regular_file(start, error), chain.isFollowed) << chain.name;
+  }
 }
 
 TEST(Files, AFolderIsMadeWhereAnythingElseStoodAndTheRestIsLeft) {

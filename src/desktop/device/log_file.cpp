@@ -2,10 +2,12 @@
 
 #include <fcntl.h>
 #include <fmt/core.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
+#include <string>
 #include <utility>
 
 #include "engine/core/log.h"
@@ -29,6 +31,29 @@ void MakeRoomForThisRun(const std::filesystem::path& folder) {
   }
 }
 
+// As every file of the game: no link is followed and no pipe waited on, and only a regular file is
+// used, which is emptied once it is known to be one. Otherwise, says why not.
+std::FILE* OpenRegular(const std::filesystem::path& path, std::string& why) {
+  constexpr const char* kNoFile = "it is no regular file";
+  const int descriptor =
+      open(path.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0644);
+  struct stat status;
+  if (descriptor < 0) {
+    const int error = errno;
+    const bool isOther = lstat(path.c_str(), &status) == 0 && !S_ISREG(status.st_mode);
+    why = isOther ? kNoFile : std::strerror(error);
+    return nullptr;
+  }
+  std::FILE* file = nullptr;
+  if (fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
+    why = kNoFile;
+  } else if (ftruncate(descriptor, 0) != 0 || !(file = fdopen(descriptor, "w"))) {
+    why = std::strerror(errno);
+  }
+  if (!file) close(descriptor);
+  return file;
+}
+
 }  // namespace
 
 LogFile::LogFile(const std::filesystem::path& dataFolder, bool showsEverything) {
@@ -37,18 +62,16 @@ LogFile::LogFile(const std::filesystem::path& dataFolder, bool showsEverything) 
   std::filesystem::create_directory(folder, error);
   MakeRoomForThisRun(folder);
   const auto candidate = RunLog(folder, 0);
-  const int descriptor =
-      open(candidate.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0644);
-  if (descriptor < 0 || !(file = fdopen(descriptor, "w"))) {
-    if (descriptor >= 0) close(descriptor);
-    Log::Warning("Cannot write the log to {}: {}", candidate.string(), std::strerror(errno));
+  std::string why;
+  file = OpenRegular(candidate, why);
+  if (!file) {
+    Log::Warning("Cannot write the log to {}: {}; the whole log is here", candidate.string(), why);
     return;
   }
   // A line is on disk as soon as it is written, in case the game goes down with it.
   std::setvbuf(file, nullptr, _IOLBF, BUFSIZ);
   path = candidate;
   Log::SetFile(file, kMaxBytes, showsEverything ? LogLevel::Info : LogLevel::Warning);
-  isAnnounced = showsEverything;
 }
 
 void LogFile::Announce() {

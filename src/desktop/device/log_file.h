@@ -12,13 +12,14 @@ class LogFile {
   static constexpr int kRunsKept = 5;
   static constexpr std::size_t kMaxBytes = 16 << 20;
 
-  // Without a file that can be written, everything goes to standard error, as before.
+  // Without a regular file that can be written, everything goes to standard error, as before, with
+  // one line that says why.
   LogFile(const std::filesystem::path& dataFolder, bool showsEverything);
   ~LogFile();
   LogFile(const LogFile&) = delete;
   LogFile& operator=(const LogFile&) = delete;
 
-  // Says once in the terminal where the file is, unless the terminal shows everything anyway.
+  // Says once in the terminal where the file is.
   void Announce();
 
   // Empty when there is no file.

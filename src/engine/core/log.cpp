@@ -1,7 +1,9 @@
 #include "engine/core/log.h"
 
 #include <cstdio>
+#include <map>
 #include <mutex>
+#include <string>
 
 #include "engine/core/process_state.h"
 
@@ -15,17 +17,42 @@ struct LogState {
 
 constexpr const char* kLevelNames[] = {"info", "warning", "error", "exception"};
 
+// More than any run says, so that a run that says many things forgets some and says them again.
+constexpr std::size_t kMostSubjects = 1000;
+
 // For the whole program, not one run: the file outlives the application that writes to it.
 struct Outputs {
   std::mutex mutex;
   std::FILE* file = nullptr;
   std::size_t fileRoom = 0;
   LogLevel shownFrom = LogLevel::Info;
+  // While the terminal shows only what matters: the last line that it showed about each subject.
+  std::map<std::string, std::string, std::less<>> lastShown;
 };
 
 Outputs& TheOutputs() {
   static Outputs outputs;
   return outputs;
+}
+
+// What a line is about: all before its last ": ", after which it says why.
+std::string_view SubjectOf(std::string_view message) {
+  const auto why = message.rfind(": ");
+  return why == std::string_view::npos ? message : message.substr(0, why);
+}
+
+// A line that the file keeps is shown in the terminal once, until what it says about its subject
+// changes, or until that has gone well since. Everything is shown while the terminal is the whole
+// log, and every exception.
+bool IsNews(Outputs& outputs, LogLevel level, std::string_view message) {
+  if (outputs.shownFrom == LogLevel::Info || level == LogLevel::Exception) return true;
+  if (outputs.lastShown.size() >= kMostSubjects) outputs.lastShown.clear();
+  const auto [shown, isNew] =
+      outputs.lastShown.try_emplace(std::string(SubjectOf(message)), message);
+  if (isNew) return true;
+  if (shown->second == message) return false;
+  shown->second = message;
+  return true;
 }
 
 }  // namespace
@@ -53,7 +80,8 @@ void Log::Write(LogLevel level, std::string_view message) {
       std::fwrite(line.data(), 1, line.size(), outputs.file);
       outputs.fileRoom -= line.size();
     }
-    if (level >= outputs.shownFrom) std::fwrite(line.data(), 1, line.size(), stderr);
+    if (level >= outputs.shownFrom && IsNews(outputs, level, message))
+      std::fwrite(line.data(), 1, line.size(), stderr);
   }
   Written().Raise(level, message);
 }
@@ -64,6 +92,14 @@ void Log::SetFile(std::FILE* file, std::size_t maxBytes, LogLevel shownFrom) {
   outputs.file = file;
   outputs.fileRoom = maxBytes;
   outputs.shownFrom = shownFrom;
+  outputs.lastShown.clear();
+}
+
+void Log::WentWell(std::string_view about) {
+  Outputs& outputs = TheOutputs();
+  const std::lock_guard lock(outputs.mutex);
+  std::erase_if(outputs.lastShown,
+                [&](const auto& shown) { return shown.first.find(about) != std::string::npos; });
 }
 
 void Log::SetEnabled(bool enabled) { ProcessState<LogState>().enabled = enabled; }

@@ -39,8 +39,14 @@ class Log {
 
   // Copies every printed line to the file, up to `maxBytes`, and keeps the lines below `shownFrom`
   // off standard error, until it is called again. The file stays the caller's, who must not close
-  // it before.
+  // it before. Unless `shownFrom` is Info, standard error shows a warning or an error once, and
+  // shows it again only once something else has been said about its subject (what comes before
+  // the line's last ": "), or after WentWell.
   static void SetFile(std::FILE* file, std::size_t maxBytes, LogLevel shownFrom);
+
+  // Says that what the lines whose subject names `about` were about, such as writing a file, has
+  // gone well since, so that standard error shows them again should they recur.
+  static void WentWell(std::string_view about);
 
   // Raised for every line, printed or not, on the thread that wrote it.
   static Event<LogLevel, std::string_view>& Written();
