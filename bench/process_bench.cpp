@@ -69,6 +69,10 @@ std::pair<double, double> LevelsPeak(const std::string& arguments) {
   return {early, game.NextFigure()};
 }
 
+// Between the 10th and the 100th level the peak may still move by what the allocator keeps in
+// reserve. One level kept after it was played holds more: its background alone is 13 MB.
+constexpr double kGrowthAllowanceMb = 10;
+
 // The desktop build paints each level inside the game's process when it is first asked for; a
 // phone downloads it. Both are measured, and the limit holds for the game alone.
 void PeakMemory(benchmark::State& state) {
@@ -79,10 +83,11 @@ void PeakMemory(benchmark::State& state) {
     const auto [early, late] = LevelsPeak("levels " + bucket.Path().string());
     const auto [paintingEarly, paintingLate] = LevelsPeak("levels");
     state.SetLabel(fmt::format(
-        "{:.0f} MB after 10 levels, {:.0f} after 100 / bare {:.0f} = +{:.0f} (limit 100){}{}; "
-        "painting them too: {:.0f} and {:.0f}",
-        early, late, bare, late - bare, late - bare > 100 ? " OVER" : "",
-        late > early ? " GROWS" : "", paintingEarly, paintingLate));
+        "{:.0f} MB after 10 levels, {:.0f} after 100 / bare {:.0f} = +{:.0f} (limit 100){}; "
+        "{:+.0f} over the 90 levels (allowance {:.0f}){}; painting them too: {:.0f} and {:.0f}",
+        early, late, bare, late - bare, late - bare > 100 ? " OVER" : "", late - early,
+        kGrowthAllowanceMb, late - early > kGrowthAllowanceMb ? " GROWS" : "", paintingEarly,
+        paintingLate));
   }
 }
 
