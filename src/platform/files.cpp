@@ -21,9 +21,15 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// As many as the system itself follows in one path: a chain of 40 links leads somewhere.
+constexpr int kMostLinks = 40;
+
+[[noreturn]] void Fail(std::string_view action, const fs::path& path, std::string_view why) {
+  throw FileError(fmt::format("Cannot {} {}: {}", action, path.string(), why));
+}
+
 [[noreturn]] void Fail(std::string_view action, const fs::path& path, int error = errno) {
-  throw FileError(fmt::format("Cannot {} {}: {}", action, path.string(),
-                              std::generic_category().message(error)));
+  Fail(action, path, std::generic_category().message(error));
 }
 
 class Descriptor {
@@ -136,6 +142,31 @@ fs::path FolderOf(const fs::path& path) {
   return path.has_parent_path() ? path.parent_path() : fs::path(".");
 }
 
+// A link is never read, so the system's word for refusing it would be a loop that is none. Says
+// what the link leads to instead.
+std::string WhyLinkIsNotRead(const fs::path& link) {
+  struct stat reached;
+  if (stat(link.c_str(), &reached) == 0) {
+    if (S_ISDIR(reached.st_mode)) return "it is a link to a folder";
+    return S_ISREG(reached.st_mode) ? "it is a link" : "it is a link to no regular file";
+  }
+  const int error = errno;
+  if (error != ENOENT) return std::generic_category().message(error);
+  fs::path end = link;
+  for (int followed = 0; followed < kMostLinks; ++followed) {
+    std::error_code notLink;
+    const fs::path target = fs::read_symlink(end, notLink);
+    if (notLink) break;
+    end = target.is_absolute() ? target : FolderOf(end) / target;
+  }
+  struct stat folder;
+  if (stat(FolderOf(end).c_str(), &folder) != 0) {
+    return fmt::format("its link leads into {}, a folder that does not exist",
+                       FolderOf(end).string());
+  }
+  return fmt::format("its link leads to {}, which does not exist", end.string());
+}
+
 }  // namespace
 
 bool Files::Exists(const fs::path& path) {
@@ -146,7 +177,13 @@ bool Files::Exists(const fs::path& path) {
 std::string Files::Read(const fs::path& path, std::size_t limitBytes) {
   const Descriptor file(path, O_RDONLY | O_NOFOLLOW | O_NONBLOCK);
   struct stat status;
-  if (!file.IsOpen() || fstat(file.Get(), &status) != 0) Fail("read", path);
+  if (!file.IsOpen()) {
+    const int error = errno;
+    if (error == ELOOP && lstat(path.c_str(), &status) == 0 && S_ISLNK(status.st_mode))
+      Fail("read", path, WhyLinkIsNotRead(path));
+    Fail("read", path, error);
+  }
+  if (fstat(file.Get(), &status) != 0) Fail("read", path);
   if (!S_ISREG(status.st_mode)) Fail("read", path, S_ISDIR(status.st_mode) ? EISDIR : EINVAL);
   if (static_cast<std::size_t>(status.st_size) > limitBytes) Fail("read", path, EFBIG);
 
@@ -198,8 +235,6 @@ void Files::Append(const fs::path& path, std::string_view bytes) {
 }
 
 fs::path Files::Through(const fs::path& path) {
-  // As many as the system itself follows in one path: a chain of 40 links leads somewhere.
-  constexpr int kMostLinks = 40;
   fs::path end = path;
   for (int followed = 0;; ++followed) {
     struct stat status;

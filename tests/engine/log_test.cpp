@@ -2,7 +2,10 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <stdexcept>
+#include <string>
 
 namespace lookwell {
 namespace {
@@ -56,6 +59,42 @@ TEST(Log, BesideAFileTheTerminalSaysALineOnceUntilItsSubjectSaysOtherwiseOrWentW
   for (int character; (character = std::fgetc(file)) != EOF;) kept += character == '\n';
   std::fclose(file);
   EXPECT_EQ(kept, 2 * std::size(lines) + 2);
+}
+
+TEST(Log, TheTerminalShowsEveryRecurringLineThatTheFileDoesNotKeep) {
+  const bool wasEnabled = Log::IsEnabled();
+  Log::SetEnabled(true);
+  constexpr const char* kWarning = "Cannot write /a: No space left on device";
+  const std::string line = fmt::format("warning: {}\n", kWarning);
+  constexpr int kTimes = 5;
+  const struct {
+    const char* file;
+    // Room for this many lines.
+    int room;
+    // The lines that the file keeps, of which the terminal shows the first only.
+    int kept;
+  } cases[] = {
+      {"a file with room for all", kTimes + 1, kTimes},
+      {"a file that reaches its size", 2, 2},
+      {"a full disk", kTimes + 1, 0},
+  };
+  for (const auto& [name, room, kept] : cases) {
+    SCOPED_TRACE(name);
+    std::FILE* file = kept == 0 ? std::fopen("/dev/full", "w") : std::tmpfile();
+    ASSERT_NE(file, nullptr);
+    Log::SetFile(file, room * line.size(), LogLevel::Warning);
+    testing::internal::CaptureStderr();
+    for (int times = 0; times < kTimes; ++times) Log::Warning("{}", kWarning);
+    Log::Info("Not for the terminal");
+    const std::string shown = testing::internal::GetCapturedStderr();
+    Log::SetFile(nullptr, 0, LogLevel::Info);
+    int times = 0;
+    for (auto at = shown.find(line); at != shown.npos; at = shown.find(line, at + 1)) ++times;
+    EXPECT_EQ(times, kTimes - std::max(kept - 1, 0)) << shown;
+    EXPECT_EQ(shown.find("info: "), shown.npos) << shown;
+    std::fclose(file);
+  }
+  Log::SetEnabled(wasEnabled);
 }
 
 }  // namespace

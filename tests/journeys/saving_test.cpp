@@ -235,6 +235,12 @@ TEST_F(Saving, ALinkToAPipeADeviceOrAMissingFolderNeitherHoldsNorFeedsTheGame) {
   }
   EXPECT_TRUE(fs::is_fifo(elsewhere / "pipe"));
   EXPECT_FALSE(fs::exists(elsewhere / "missing"));
+  EXPECT_EQ(LogCount(fmt::format("Cannot read {}: its link leads into {}, a folder that "
+                                 "does not exist",
+                                 (dataFolder / "DailyChallenge/Save.json").string(),
+                                 (elsewhere / "missing").string())),
+            1);
+  EXPECT_EQ(LogCount("Too many levels of symbolic links"), 0);
 }
 
 // The size of a save that is read at all is capped far below this.

@@ -139,6 +139,41 @@ TEST(Files, GoThroughAChainOfLinksAsFarAsTheSystemFollowsItAndNoFurther) {
   }
 }
 
+TEST(Files, AReadRefusesALinkAndSaysWhereItLeads) {
+  namespace fs = std::filesystem;
+  const TemporaryFolder folder;
+  Files::Write(folder / "kept/file", "progress");
+  ASSERT_EQ(mkfifo((folder / "kept/pipe").c_str(), 0600), 0);
+  const auto missing = folder / "missing/deeper";
+  const struct {
+    const char* name;
+    fs::path target;
+    std::string why;
+  } cases[] = {
+      {"into a missing folder", missing / "file",
+       fmt::format("its link leads into {}, a folder that does not exist", missing.string())},
+      {"through a link into a missing folder", "into a missing folder",
+       fmt::format("its link leads into {}, a folder that does not exist", missing.string())},
+      {"to a missing file", folder / "kept/gone",
+       fmt::format("its link leads to {}, which does not exist", (folder / "kept/gone").string())},
+      {"to a folder", folder / "kept", "it is a link to a folder"},
+      {"to a pipe", folder / "kept/pipe", "it is a link to no regular file"},
+      {"to a file", folder / "kept/file", "it is a link"},
+      {"round", folder / "round", "Too many levels of symbolic links"},
+  };
+  for (const auto& link : cases) fs::create_symlink(link.target, folder / link.name);
+  for (const auto& link : cases) {
+    try {
+      Files::Read(folder / link.name);
+      ADD_FAILURE() << link.name << " was read";
+    } catch (const FileError& error) {
+      EXPECT_EQ(error.what(),
+                fmt::format("Cannot read {}: {}", (folder / link.name).string(), link.why));
+    }
+  }
+  EXPECT_FALSE(fs::exists(folder / "missing"));
+}
+
 TEST(Files, AFolderIsMadeWhereAnythingElseStoodAndTheRestIsLeft) {
   namespace fs = std::filesystem;
   const TemporaryFolder folder;

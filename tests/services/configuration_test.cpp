@@ -1,7 +1,10 @@
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 #include <climits>
 #include <cstdint>
+#include <filesystem>
+#include <functional>
 #include <nlohmann/json.hpp>
 
 #include "data/backend/firebase_manager.h"
@@ -268,6 +271,31 @@ TEST_F(ConfigurationThreads, AListThatIsNotTakenIsNamedInTheLogOnceWithItsReason
   EXPECT_EQ(device.LogCount("The level list"), 3);
   EXPECT_EQ(ConfigManager::NormalLevelsCount(), 11);
   EXPECT_EQ(device.Read("Configs/order.json"), kListOfOne);
+}
+
+TEST_F(ConfigurationThreads, ACachedListThatIsEmptyOrNoFileIsNamedInTheLogOnceWithItsReason) {
+  namespace fs = std::filesystem;
+  const fs::path cache = device.Folder() / "Configs/order.json";
+  const std::pair<const char*, std::function<void()>> cases[] = {
+      {"it is empty", [&] { device.Write("Configs/order.json", ""); }},
+      {"it is a folder", [&] { fs::create_directories(cache / "inside"); }},
+      {"it is no regular file", [&] { ASSERT_EQ(mkfifo(cache.c_str(), 0600), 0); }},
+  };
+  for (const auto& [why, plant] : cases) {
+    SCOPED_TRACE(why);
+    fs::remove_all(cache);
+    plant();
+    const int named = device.LogCount(cache.string());
+    device.Restart();
+    Start();
+    EXPECT_EQ(device.LogCount(fmt::format("The level list {} is not used: {}. The game goes on "
+                                          "with the list it had.",
+                                          cache.string(), why)),
+              1);
+    EXPECT_EQ(device.LogCount(cache.string()) - named, 1) << "One line names the cache";
+    EXPECT_EQ(ConfigManager::NormalLevelsCount(), 11);
+    EXPECT_TRUE(fs::exists(fs::symlink_status(cache))) << "What is there stays";
+  }
 }
 
 TEST_F(ConfigurationThreads, ACatalogueNameThatClimbsIsNeverAskedFor) {

@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <filesystem>
+#include <system_error>
 #include <utility>
 
 #include "data/config/config_manager.h"
@@ -44,7 +46,22 @@ std::string LevelOrderConfig::GetCloudPath() const {
                                 : "Android/" + ConfigManager::LevelOrder();
 }
 
+void LevelOrderConfig::LoadFromFile() {
+  // Only a regular file is read; anything else in the cache's place is a list not taken too.
+  std::error_code error;
+  const auto status = std::filesystem::symlink_status(textSource, error);
+  if (std::filesystem::is_directory(status)) {
+    Refuse("it is a folder");
+  } else if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
+    Refuse("it is no regular file");
+  } else {
+    BaseDigitalOceanConfig::LoadFromFile();
+  }
+}
+
 bool LevelOrderConfig::TryParse(const std::string& text) {
+  // A cache is only ever written with a list that was taken, so an empty one is a broken file.
+  if (text.empty() && !textSource.empty()) return Refuse("it is empty");
   if (text.empty()) {
     Log::Error("NULL JSON CONFIG ORDER");
     return false;

@@ -28,6 +28,7 @@ class LevelOrderConfig final : public BaseDigitalOceanConfig {
   std::atomic<int> isTestContentMode = 0;
 
  private:
+  void LoadFromFile() override;
   // Logs why a list is not taken, unless the last one was not taken for the same reason.
   bool Refuse(std::string_view why);
 

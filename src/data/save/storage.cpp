@@ -99,8 +99,12 @@ bool Storage::ReadJson(const std::string& filePath, const Decode& decode) {
   Utilities::Logger::Msg("Open json save");
   try {
     decode(Files::Read(path));
-  } catch (const std::exception& error) {
+  } catch (const FileError& error) {
     Log::Error("{}", error.what());
+    KeepUnreadable(path);
+  } catch (const std::exception& error) {
+    // What a reader says is about the text alone.
+    Log::Error("{}: {}", path.string(), error.what());
     KeepUnreadable(path);
   }
   return true;

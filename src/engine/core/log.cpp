@@ -76,11 +76,16 @@ void Log::Write(LogLevel level, std::string_view message) {
       std::fputs("The log stops here, having reached its size.\n", outputs.file);
       outputs.file = nullptr;
     }
+    bool isKept = false;
     if (outputs.file) {
       std::fwrite(line.data(), 1, line.size(), outputs.file);
+      // A full disk keeps the line no more than a file that has stopped.
+      isKept = std::fflush(outputs.file) == 0 && !std::ferror(outputs.file);
+      std::clearerr(outputs.file);
       outputs.fileRoom -= line.size();
     }
-    if (level >= outputs.shownFrom && IsNews(outputs, level, message))
+    // The terminal holds back only what the file keeps.
+    if (level >= outputs.shownFrom && (!isKept || IsNews(outputs, level, message)))
       std::fwrite(line.data(), 1, line.size(), stderr);
   }
   Written().Raise(level, message);

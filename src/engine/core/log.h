@@ -41,7 +41,8 @@ class Log {
   // off standard error, until it is called again. The file stays the caller's, who must not close
   // it before. Unless `shownFrom` is Info, standard error shows a warning or an error once, and
   // shows it again only once something else has been said about its subject (what comes before
-  // the line's last ": "), or after WentWell.
+  // the line's last ": "), or after WentWell. A line that the file does not keep, past `maxBytes`
+  // or on a full disk, is always shown.
   static void SetFile(std::FILE* file, std::size_t maxBytes, LogLevel shownFrom);
 
   // Says that what the lines whose subject names `about` were about, such as writing a file, has

@@ -81,6 +81,9 @@ TEST(PlayerSave, UnreadableFilesAreKeptBeforeASaveReplacesThem) {
   for (const std::string file : {"GameSave.json", "DailyChallenge/Save.json"}) {
     EXPECT_EQ(device.Read(file + ".unreadable-1"), damage[0]);
     EXPECT_EQ(device.Read(file + ".unreadable-2"), damage[1]);
+    const std::string path = (device.Folder() / file).string();
+    EXPECT_EQ(device.LogCount(path + ": malformed JSON in line 1"), 1) << file;
+    EXPECT_EQ(device.LogCount(path + ": JSON nested too deeply"), 1) << file;
   }
 }
 
