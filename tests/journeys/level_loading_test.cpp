@@ -1,3 +1,4 @@
+#include <cmath>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -285,6 +286,32 @@ TEST_F(LevelOnAWeakLink, ADownloadOnPaceAllTheWayOrAfterABrokenGetPlaysWithoutTh
     Quit();
     download.reset();
   }
+}
+
+TEST_F(LevelOnAWeakLink,
+       ADownloadThatSlowsDownForEverGetsThePopupWithinAWatchdogPeriodOfTwoMinutes) {
+  // From 8 KB a second, a fifth slower every twenty seconds: what is left of the 800 KB stays four
+  // times what came in the last twenty.
+  PlayAndWaitForTheGet(800'000);
+  int sinceTheGet = 0;
+  const auto fallingPace = [&](int) {
+    download->Deliver(std::llround(8'000 * std::pow(0.8, sinceTheGet++ / 20)));
+  };
+  SecondsUntilTheErrorPopup(fallingPace, 150);
+  EXPECT_LE(Time::Now() - playTime, 140);
+  ASSERT_TRUE(CanTap("TryAgain"));
+
+  const double tapTime = Time::Now();
+  Tap("TryAgain");
+  Wait(1);
+  SecondsUntilTheErrorPopup(fallingPace, 150);
+  EXPECT_LE(Time::Now() - tapTime, 140);
+  // The download under way goes on all the while, and Try again plays what it brings.
+  download->Finish(200, OneItemBundle());
+  Wait(1);
+  Tap("TryAgain");
+  WaitForPlay();
+  EXPECT_EQ(download->Gets(), 1);
 }
 
 TEST_F(LevelLoading, TheCurtainSaysLoadingWhileALevelDownloads) {

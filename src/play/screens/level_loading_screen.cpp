@@ -23,9 +23,10 @@ namespace lookwell {
 namespace {
 
 constexpr float kWatchdogSeconds = 20;
-// A download is on pace while, at its pace since the watchdog was armed, the bytes it still lacks
-// would come within this time. Such a download on a slow link is not a failure.
-constexpr double kLongestRestSeconds = 120;
+// A download is on pace while, at its pace since the last watchdog period began, the bytes it still
+// lacks would come within this time of the opening or the last Try again. Such a download on a slow
+// link is not a failure; one that slows down for ever is, a watchdog period after this at most.
+constexpr double kLongestWaitSeconds = 120;
 // The first retry comes a second after a failed download, and each further one waits twice as
 // long, as the store client does for the key.
 constexpr float kRetryDelaySeconds = 1;
@@ -87,11 +88,13 @@ std::string LevelLoader::WhyNotOnPace() const {
                                           (isSameGet ? transferAtArming->transferredBytes : 0));
   if (gained <= 0 || seconds <= 0) return "its download stands still";
   const auto missing = static_cast<double>(transfer->totalBytes - transfer->transferredBytes);
-  const double restSeconds = missing * seconds / gained;
-  if (restSeconds <= kLongestRestSeconds) return "";
-  return fmt::format("at {:.0f} bytes a second, its last {} bytes would take {:.0f} s",
-                     gained / seconds, transfer->totalBytes - transfer->transferredBytes,
-                     restSeconds);
+  const double endTime = now + missing * seconds / gained;
+  if (endTime <= waitStartTime + kLongestWaitSeconds) return "";
+  return fmt::format(
+      "at {:.0f} bytes a second, its last {} bytes would end the wait at {:.0f} s, "
+      "past the {:.0f} s that it is given",
+      gained / seconds, transfer->totalBytes - transfer->transferredBytes, endTime - waitStartTime,
+      kLongestWaitSeconds);
 }
 
 void LevelLoader::DownloadBundle(bool forceDownload) {

@@ -87,7 +87,7 @@ class LevelLoader {
   std::optional<TransferProgress> transfer;
   std::optional<TransferProgress> transferAtArming;
   double armingTime = 0;
-  // The opening or the player's last Try again, from which the wait is counted.
+  // The opening or the player's last Try again, from which the whole wait is bounded.
   double waitStartTime = 0;
   int downloadTryCount = -1;
   // Seconds from a failed download to the next; doubles with each one.
