@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <utility>
 
@@ -93,8 +94,8 @@ std::string LevelLoader::WhyNotOnPace() const {
   return fmt::format(
       "at {:.0f} bytes a second, its last {} bytes would end the wait at {:.0f} s, "
       "past the {:.0f} s that it is given",
-      gained / seconds, transfer->totalBytes - transfer->transferredBytes, endTime - waitStartTime,
-      kLongestWaitSeconds);
+      gained / seconds, transfer->totalBytes - transfer->transferredBytes,
+      std::ceil(endTime - waitStartTime), kLongestWaitSeconds);
 }
 
 void LevelLoader::DownloadBundle(bool forceDownload) {
