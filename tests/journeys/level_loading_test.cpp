@@ -1,3 +1,5 @@
+#include <cmath>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <utility>
@@ -9,6 +11,7 @@
 #include "engine/async/scheduler.h"
 #include "engine/objects/scenes.h"
 #include "engine/resources.h"
+#include "engine/time/time.h"
 #include "foundation/scene_names.h"
 #include "platform/files.h"
 #include "platform/platform.h"
@@ -165,19 +168,29 @@ class LevelOnAWeakLink : public LevelLoading {
       download->totalBytes = totalBytes;
     };
     StartAtLevel(kDownloadedLevel);
+    playTime = Time::Now();
     Tap("ButtonPlay");
     WaitUntil("the level's GET", [this] { return download->Gets() > 0; });
   }
 
-  // Seconds until the load-error popup, with `second` called once a second before.
-  double SecondsUntilTheErrorPopup(const std::function<void(int)>& second = {}) {
-    for (int seconds = 0; seconds < 60; ++seconds) {
+  // Seconds until the load-error popup, with `second` called once a second before; `limit` when
+  // it has not come by then.
+  double SecondsUntilTheErrorPopup(const std::function<void(int)>& second = {}, int limit = 60) {
+    for (int seconds = 0; seconds < limit; ++seconds) {
       if (CanTap("TryAgain")) return seconds;
       if (second) second(seconds);
       Wait(1);
     }
-    return 60;
+    return limit;
   }
+
+  static std::string OneItemBundle() {
+    return ZipBytes({{"p.png", *Resources::ReadFile("icons/star.png")},
+                     {"Bundle.asset", R"({"type": "LevelData", "background": "p.png",
+                       "items": [{"id": "a", "spriteLevel": "p.png", "spriteUi": "p.png"}]})"}});
+  }
+
+  double playTime = 0;
 
   std::shared_ptr<ScriptedDownload> download;
 };
@@ -236,6 +249,69 @@ TEST_F(LevelOnAWeakLink, ADownloadOffPaceStandingStillFailingOrOfUnknownSizeIsGi
     Quit();
     download.reset();
   }
+}
+
+TEST_F(LevelOnAWeakLink, ADownloadOnPaceAllTheWayOrAfterABrokenGetPlaysWithoutThePopup) {
+  struct Case {
+    const char* name;
+    std::int64_t bytesPerSecond;
+    // Of the first GET, after which the next starts from none.
+    std::int64_t breakOffAfter;
+  };
+  const Case cases[] = {
+      {"at 7 KB a second", 7'000, 0},
+      {"at 12 KB a second, after a GET that broke off", 12'000, 300'000},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.name);
+    PlayAndWaitForTheGet(800'000);
+    std::int64_t bytes = 0;
+    const auto second = [&](int) {
+      if (!download->IsUnderWay()) return;
+      if (download->Gets() == 1 && test.breakOffAfter > 0 && bytes >= test.breakOffAfter) {
+        download->BreakOff();
+        bytes = 0;
+      } else if (bytes >= 800'000) {
+        download->Finish(200, OneItemBundle());
+      } else {
+        download->Deliver(test.bytesPerSecond);
+        bytes += test.bytesPerSecond;
+      }
+    };
+    EXPECT_EQ(SecondsUntilTheErrorPopup(second, 140), 140);
+    WaitForPlay();
+    EXPECT_EQ(download->Gets(), test.breakOffAfter > 0 ? 2 : 1);
+    // So that the next case downloads it again.
+    std::filesystem::remove(LoadAbController::Instance().GetLevelStoragePath(kDownloadedLevel));
+    Quit();
+    download.reset();
+  }
+}
+
+TEST_F(LevelOnAWeakLink,
+       ADownloadThatSlowsDownForEverGetsThePopupWithinAWatchdogPeriodOfTwoMinutes) {
+  // From 8 KB a second, a fifth slower every twenty seconds: what is left of the 800 KB stays four
+  // times what came in the last twenty.
+  PlayAndWaitForTheGet(800'000);
+  int sinceTheGet = 0;
+  const auto fallingPace = [&](int) {
+    download->Deliver(std::llround(8'000 * std::pow(0.8, sinceTheGet++ / 20)));
+  };
+  SecondsUntilTheErrorPopup(fallingPace, 150);
+  EXPECT_LE(Time::Now() - playTime, 140);
+  ASSERT_TRUE(CanTap("TryAgain"));
+
+  const double tapTime = Time::Now();
+  Tap("TryAgain");
+  Wait(1);
+  SecondsUntilTheErrorPopup(fallingPace, 150);
+  EXPECT_LE(Time::Now() - tapTime, 140);
+  // The download under way goes on all the while, and Try again plays what it brings.
+  download->Finish(200, OneItemBundle());
+  Wait(1);
+  Tap("TryAgain");
+  WaitForPlay();
+  EXPECT_EQ(download->Gets(), 1);
 }
 
 TEST_F(LevelLoading, TheCurtainSaysLoadingWhileALevelDownloads) {

@@ -44,9 +44,18 @@ class ScriptedDownload : public HttpClient, public std::enable_shared_from_this<
     const std::scoped_lock lock(mutex);
     for (Transfer* transfer : std::exchange(transfers, {})) transfer->Finish(status, body);
   }
+  // Ends every GET under way as a link that breaks off does: without a whole reply.
+  void BreakOff() {
+    const std::scoped_lock lock(mutex);
+    for (Transfer* transfer : std::exchange(transfers, {})) transfer->Finish(0, "", "broke off");
+  }
   int Gets() const {
     const std::scoped_lock lock(mutex);
     return gets;
+  }
+  bool IsUnderWay() const {
+    const std::scoped_lock lock(mutex);
+    return !transfers.empty();
   }
 
   // From now on every GET of the key ends at once with a server error.
@@ -78,12 +87,11 @@ class ScriptedDownload : public HttpClient, public std::enable_shared_from_this<
     }
 
     // Under the client's lock.
-    void Finish(int status, const std::string& body) {
+    void Finish(int status, const std::string& body, std::string error = "") {
       isDone = true;
       received = static_cast<std::int64_t>(body.size());
-      response = {.status = status,
-                  .body = body,
-                  .error = status / 100 == 2 ? "" : "HTTP status " + std::to_string(status)};
+      if (error.empty() && status / 100 != 2) error = "HTTP status " + std::to_string(status);
+      response = {.status = status, .body = body, .error = std::move(error)};
     }
 
     std::int64_t received = 0;

@@ -17,6 +17,8 @@ struct TransferProgress {
   std::int64_t transferredBytes = 0;
   // 0 while the store has not said.
   std::int64_t totalBytes = 0;
+  // Game time at which the GET of these bytes began: a retry's GET starts again from none.
+  double startTime = 0;
 };
 
 using ProgressHandler = std::function<void(const TransferProgress&)>;

@@ -72,14 +72,15 @@ Task<> Download(std::string key, fs::path file, ProgressHandler progress, Servic
 }
 
 TransferProgress ProgressOf(const HttpProgress& received, bool isCompleted, const fs::path& file,
-                            const std::string& key) {
+                            const std::string& key, double startTime) {
   const auto total = std::max(received.totalBytes, received.receivedBytes);
   return {.percentDone = total > 0 ? static_cast<int>(received.receivedBytes * 100 / total) : 0,
           .isCompleted = isCompleted,
           .filePath = file.string(),
           .key = key,
           .transferredBytes = received.receivedBytes,
-          .totalBytes = received.totalBytes};
+          .totalBytes = received.totalBytes,
+          .startTime = startTime};
 }
 
 }  // namespace
@@ -144,13 +145,14 @@ std::string DigitalOceanSpacesService::GeneratePreSignedURL(const std::string& k
 Task<bool> DigitalOceanSpacesService::GetRequest(std::string url, fs::path file, std::string key,
                                                  ProgressHandler progress,
                                                  CancellationToken token) {
+  const double startTime = Time::Now();
   WebRequest request({.url = std::move(url), .maxReplyBytes = BundleFile::kMaxFileBytes},
                      std::move(token));
   // Once a frame in which bytes came, so that a slow link is told from one that stands still.
   co_await Until([&, reported = HttpProgress{}]() mutable {
     if (const HttpProgress now = request.Progress(); progress && now != reported) {
       reported = now;
-      progress(ProgressOf(now, false, file, key));
+      progress(ProgressOf(now, false, file, key, startTime));
     }
     return request.IsOver();
   });
@@ -164,7 +166,8 @@ Task<bool> DigitalOceanSpacesService::GetRequest(std::string url, fs::path file,
   Files::Write(file, response.body);
   Log::Info("Success download bundle: {}", key);
   const auto size = static_cast<std::int64_t>(response.body.size());
-  if (progress) progress(ProgressOf({.receivedBytes = size, .totalBytes = size}, true, file, key));
+  if (progress)
+    progress(ProgressOf({.receivedBytes = size, .totalBytes = size}, true, file, key, startTime));
   co_return true;
 }
 

@@ -1,6 +1,9 @@
 #include "play/screens/level_loading_screen.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <utility>
 
@@ -11,6 +14,7 @@
 #include "content/load_ab_controller.h"
 #include "data/save/data_controller.h"
 #include "engine/core/log.h"
+#include "engine/time/time.h"
 #include "foundation/delay_call.h"
 #include "platform/bundle/bundle_file.h"
 #include "play/popups/error_popup.h"
@@ -20,9 +24,10 @@ namespace lookwell {
 namespace {
 
 constexpr float kWatchdogSeconds = 20;
-// A download is on pace while, at the pace of the last watchdog period, the bytes it still lacks
-// would come within this time. Such a download on a slow link is not a failure.
-constexpr double kLongestRestSeconds = 120;
+// A download is on pace while, at its pace since the last watchdog period began, the bytes it still
+// lacks would come within this time of the opening or the last Try again. Such a download on a slow
+// link is not a failure; one that slows down for ever is, a watchdog period after this at most.
+constexpr double kLongestWaitSeconds = 120;
 // The first retry comes a second after a failed download, and each further one waits twice as
 // long, as the store client does for the key.
 constexpr float kRetryDelaySeconds = 1;
@@ -39,6 +44,7 @@ void LevelLoader::OnImageLoadedFromAwake(bool loaded) {
 void LevelLoader::StartLoading(int levelIndex) {
   // Whatever the store did for others before, the player who opens a level is asked for at once.
   DigitalOceanSpacesService::ClearWait(ObjectKey());
+  waitStartTime = Time::Now();
   ArmWatchdog();
   ErrorPopup::OnRetryClicked().Subscribe(loading, [this] { RetryDownload(); });
   ErrorPopup::OnHomeClicked().Subscribe(loading, [this] { ExitToMainMenu(); });
@@ -58,21 +64,38 @@ void LevelLoader::OpenLevel(int levelIndex) {
 }
 
 void LevelLoader::ArmWatchdog() {
-  bytesAtArming = transfer ? transfer->transferredBytes : 0;
+  armingTime = Time::Now();
+  transferAtArming = transfer;
   errorRoutine = DelayCall::Run(loading, kWatchdogSeconds, [this] { OnWatchdog(); });
 }
 
 void LevelLoader::OnWatchdog() {
-  if (IsDownloadOnPace()) return ArmWatchdog();
+  const std::string why = WhyNotOnPace();
+  if (why.empty()) return ArmWatchdog();
+  Log::Warning("{} has not loaded in {:.0f} s: {}", ObjectKey(), Time::Now() - waitStartTime, why);
   OnError();
 }
 
-bool LevelLoader::IsDownloadOnPace() const {
+std::string LevelLoader::WhyNotOnPace() const {
+  if (!isDownloading || !transfer) return "no bytes of it are coming";
   // Of a download whose size is unknown, nobody can say how long it will take.
-  if (!isDownloading || !transfer || transfer->totalBytes <= 0) return false;
-  const auto gained = static_cast<double>(transfer->transferredBytes - bytesAtArming);
+  if (transfer->totalBytes <= 0) return "the store has not said its size";
+  // A GET that began since the arming, such as the one after a broken GET, is measured from its own
+  // start, so is one that the arming did not see.
+  const bool isSameGet = transferAtArming && transferAtArming->startTime == transfer->startTime;
+  const double now = Time::Now();
+  const double seconds = now - (isSameGet ? armingTime : transfer->startTime);
+  const auto gained = static_cast<double>(transfer->transferredBytes -
+                                          (isSameGet ? transferAtArming->transferredBytes : 0));
+  if (gained <= 0 || seconds <= 0) return "its download stands still";
   const auto missing = static_cast<double>(transfer->totalBytes - transfer->transferredBytes);
-  return gained > 0 && missing * kWatchdogSeconds <= gained * kLongestRestSeconds;
+  const double endTime = now + missing * seconds / gained;
+  if (endTime <= waitStartTime + kLongestWaitSeconds) return "";
+  return fmt::format(
+      "at {:.0f} bytes a second, its last {} bytes would end the wait at {:.0f} s, "
+      "past the {:.0f} s that it is given",
+      gained / seconds, transfer->totalBytes - transfer->transferredBytes,
+      std::ceil(endTime - waitStartTime), kLongestWaitSeconds);
 }
 
 void LevelLoader::DownloadBundle(bool forceDownload) {
@@ -157,6 +180,7 @@ void LevelLoader::RetryDownload() {
   // The player asks again: no earlier wait, of this screen or of the store client, holds it up.
   retryDelay = kRetryDelaySeconds;
   DigitalOceanSpacesService::ClearWait(ObjectKey());
+  waitStartTime = Time::Now();
   ArmWatchdog();
   DownloadBundle(false);
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -65,7 +64,8 @@ class LevelLoader {
  private:
   void ArmWatchdog();
   void OnWatchdog();
-  bool IsDownloadOnPace() const;
+  // Why the download under way is not worth another watchdog period; empty while it is.
+  std::string WhyNotOnPace() const;
   void OpenLevel(int levelIndex);
   void DownloadBundle(bool forceDownload);
   void StartDownloadAfter(float delaySeconds);
@@ -82,9 +82,13 @@ class LevelLoader {
   RoutineHandle errorRoutine;
   RoutineHandle retryRoutine;
   bool isDownloading = false;
-  // What the download under way last reported, and the bytes it had when the watchdog was armed.
+  // What the download under way last reported, and what it had reported when the watchdog was
+  // last armed.
   std::optional<TransferProgress> transfer;
-  std::int64_t bytesAtArming = 0;
+  std::optional<TransferProgress> transferAtArming;
+  double armingTime = 0;
+  // The opening or the player's last Try again, from which the whole wait is bounded.
+  double waitStartTime = 0;
   int downloadTryCount = -1;
   // Seconds from a failed download to the next; doubles with each one.
   float retryDelay = 1;
