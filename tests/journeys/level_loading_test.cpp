@@ -1,4 +1,8 @@
+#include <fmt/core.h>
+
 #include <functional>
+#include <map>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <utility>
 #include <vector>
@@ -15,6 +19,10 @@
 #include "support/level_journey.h"
 #include "support/scripted_download.h"
 #include "support/zip_bytes.h"
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
 
 namespace lookwell {
 namespace {
@@ -89,6 +97,31 @@ TEST_F(LevelLoading, ABundleThatCannotBePlayedIsDeletedSoThatTryAgainFetchesAnot
     Back();
     Tap("buttonHome");
   }
+}
+
+// Whatever the picture library keeps for the threads that decode a level's pictures goes with them.
+TEST_F(LevelLoading, PicturesThatDoNotDecodeLeaveNothingBehindAtOpeningOrAtTryAgain) {
+  StartAtLevel(kDownloadedLevel);
+  // Enough that the threads beside the main one get some.
+  nlohmann::json asset = {{"type", "LevelData"}, {"background", "p.png"}};
+  std::map<std::string, std::string> entries{{"p.png", *Resources::ReadFile("icons/star.png")}};
+  for (int i = 0; i < 16; ++i) {
+    const std::string name = fmt::format("{}.png", i);
+    entries[name] = "no picture " + name;
+    asset["items"].push_back({{"id", name}, {"spriteLevel", name}, {"spriteUi", "p.png"}});
+  }
+  entries["Bundle.asset"] = asset.dump();
+  const std::string path = LoadAbController::Instance().GetLevelStoragePath(kDownloadedLevel);
+  Files::Write(path, ZipBytes(entries));
+  Tap("ButtonPlay");
+  WaitPastAds("TryAgain");
+  Files::Write(path, ZipBytes(entries));
+  Tap("TryAgain");
+  Wait(1);
+  WaitForTarget("TryAgain");
+#if defined(__SANITIZE_ADDRESS__)
+  EXPECT_EQ(__lsan_do_recoverable_leak_check(), 0);
+#endif
 }
 
 TEST_F(LevelLoading, AFileInAFoldersPlaceOrAFolderInABundlesPlaceIsSetAsideAndTheLevelLoads) {

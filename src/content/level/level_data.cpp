@@ -56,7 +56,12 @@ class PictureDecoding {
                              1;
     {
       std::vector<std::jthread> threads;
-      for (unsigned i = 0; i < helpers; ++i) threads.emplace_back([this] { DecodeNext(); });
+      for (unsigned i = 0; i < helpers; ++i) {
+        threads.emplace_back([this] {
+          DecodeNext();
+          decoder.OnThreadEnd();
+        });
+      }
       DecodeNext();
     }
     if (isOverBudget) pictures.assign(pictures.size(), nullptr);
