@@ -201,6 +201,7 @@ TEST_F(LevelLoading, PicturesThatDoNotDecodeLeaveNothingBehindAtOpeningOrAtTryAg
   Wait(1);
   WaitForTarget("TryAgain");
 #if defined(__SANITIZE_ADDRESS__)
+  // Memory of the ended threads that nothing points to any more; it would also fail the exit.
   EXPECT_EQ(__lsan_do_recoverable_leak_check(), 0);
 #endif
 }

@@ -1,6 +1,7 @@
 #include "content/level/level_data.h"
 
 #include <fmt/core.h>
+
 #include <algorithm>
 #include <atomic>
 #include <cmath>
@@ -228,6 +229,8 @@ std::optional<LevelData> LevelData::Read(BundleFile* bundle, std::string_view as
       reason = error.what();
     } catch (const JsonError& error) {
       reason = fmt::format("its Bundle.asset does not read: {}", error.what());
+    } catch (const std::runtime_error& error) {
+      reason = error.what();
     }
   }
   if (refusal) *refusal = std::move(reason);
