@@ -1,11 +1,17 @@
 #include <gmock/gmock.h>
 
 #include "bonus/classic/bonus_level_manager.h"
+#include "content/bundles/digital_ocean_spaces_service.h"
+#include "content/load_ab_controller.h"
+#include "data/config/object_key.h"
+#include "data/save/data_controller.h"
+#include "engine/resources.h"
 #include "engine/time/time.h"
 #include "platform/files.h"
 #include "support/bonus_journey.h"
 #include "support/level_bundle.h"
 #include "support/reported_events.h"
+#include "support/zip_bytes.h"
 
 namespace lookwell {
 namespace {
@@ -242,6 +248,53 @@ TEST_F(MonthLevelLoading, OnceTheStoreIsBackTryAgainAsksForTheLevelAtOnceInEvery
     EXPECT_NEAR(Time::Now() - tapped, 1, 0.5);
     WaitUntil("the level", mode.isPlayed);
     EXPECT_LT(Time::Now() - tapped, 3);
+    Quit();
+  }
+}
+
+TEST_F(MonthLevelLoading, ARefusedBundleIsNamedInTheLogByItsKeyInEveryMode) {
+  struct Mode {
+    const char* name;
+    std::function<void()> play;
+    // The bundle's key in the store and below its folder on the device.
+    std::function<std::string()> key;
+    std::filesystem::path DigitalOceanSpacesService::*folder;
+  };
+  const Mode modes[] = {
+      {"daily",
+       [this] {
+         TapDay(13);
+         Tap("_buttonPlay");
+       },
+       [] { return DataController::Instance()->DailyLevelUrl; },
+       &DigitalOceanSpacesService::DailyAssetBundleDir},
+      {"classic bonus", [this] { ChooseFebruary(); }, [] { return "Android/bonus/2026_2"; },
+       &DigitalOceanSpacesService::BonusAssetBundleDir},
+      {"ZoomIt", [this] { ChooseFebruary(); }, [] { return "Android/bonus/2026_2_75"; },
+       &DigitalOceanSpacesService::BonusAssetBundleDir},
+  };
+  int refusals = 0;
+  for (const Mode& mode : modes) {
+    SCOPED_TRACE(mode.name);
+    if (mode.name == std::string_view("ZoomIt")) SwitchToZoomIt();
+    StartWithFebruaryFinished();
+    SetStoreFault(services::Fault::Down);
+    mode.play();
+    WaitPastAds("TryAgain");
+
+    const auto& service = *LoadAbController::Instance().DigitalOceanService;
+    Files::Write(PathOfKey(service.*mode.folder, mode.key()),
+                 ZipBytes({{"p.png", *Resources::ReadFile("icons/star.png")},
+                           {"3.png", "no picture"},
+                           {"Bundle.asset", R"({"type": "LevelData", "background": "p.png",
+                             "items": [{"id": "a", "spriteLevel": "3.png", "spriteUi": "p.png"}]})"}}));
+    Tap("TryAgain");
+    Wait(1);
+    WaitForTarget("TryAgain");
+    EXPECT_EQ(LogCount("is not played"), ++refusals);
+    EXPECT_EQ(
+        LogCount("The level " + mode.key() + " is not played: its picture 3.png does not decode"),
+        1);
     Quit();
   }
 }

@@ -1,6 +1,10 @@
+#include <fmt/core.h>
+
 #include <cmath>
 #include <filesystem>
 #include <functional>
+#include <map>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <utility>
 #include <vector>
@@ -8,6 +12,7 @@
 #include "content/bundles/ab_requests.h"
 #include "content/load_ab_controller.h"
 #include "data/config/config_manager.h"
+#include "desktop/drawing/screenshot.h"
 #include "engine/async/scheduler.h"
 #include "engine/objects/scenes.h"
 #include "engine/resources.h"
@@ -18,6 +23,10 @@
 #include "support/level_journey.h"
 #include "support/scripted_download.h"
 #include "support/zip_bytes.h"
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
 
 namespace lookwell {
 namespace {
@@ -92,6 +101,112 @@ TEST_F(LevelLoading, ABundleThatCannotBePlayedIsDeletedSoThatTryAgainFetchesAnot
     Back();
     Tap("buttonHome");
   }
+}
+
+// A blank PNG of that size.
+std::string Png(int width, int height) {
+  const TemporaryFolder folder;
+  SavePng(Bitmap{width, height, std::vector<std::uint32_t>(std::size_t(width) * height)},
+          folder / "picture.png");
+  return Files::Read(folder / "picture.png");
+}
+
+TEST_F(LevelLoading, ABundleThatIsRefusedLeavesOneWarningThatNamesTheLevelAndItsFault) {
+  using Json = nlohmann::json;
+  StartAtLevel(kDownloadedLevel);
+  const std::string picture = *Resources::ReadFile("icons/star.png");
+  const auto itemOf = [](const std::string& sprite) {
+    return Json{{"id", "a"}, {"spriteLevel", sprite}, {"spriteUi", "p.png"}};
+  };
+  const auto levelOf = [](Json items) {
+    return Json{{"type", "LevelData"}, {"background", "p.png"}, {"items", std::move(items)}};
+  };
+  const Json one = levelOf({itemOf("p.png")});
+  struct Case {
+    std::string fault;
+    Json asset;
+    // Besides p.png.
+    std::map<std::string, std::string> pictures;
+  };
+  const std::string large = Png(4096, 4096);
+  const Case cases[] = {
+      {"its picture 3.png does not decode", levelOf({itemOf("3.png")}), {{"3.png", "no picture"}}},
+      {"its Bundle.asset names items/3.png, which the bundle lacks",
+       levelOf({itemOf("items/3.png")})},
+      {"its picture wide.png is larger than 4096 pixels a side",
+       levelOf({itemOf("wide.png")}),
+       {{"wide.png", Png(4097, 1)}}},
+      {"its pictures hold more than 33554432 pixels",
+       levelOf({itemOf("large.png"), itemOf("larger.png")}),
+       {{"large.png", large}, {"larger.png", large}}},
+      {"it lists 0 items", levelOf(Json::array())},
+      {"it lists 1001 items, more than 1000", levelOf(Json(1001, itemOf("p.png")))},
+      {"its Bundle.asset does not read: JSON nested too deeply",
+       Json::parse(std::string(100, '[') + std::string(100, ']'))},
+      {"item 0's \"coords\" is out of range",
+       [&] {
+         Json asset = one;
+         asset["items"][0]["coords"] = {2e6, 0};
+         return asset;
+       }()},
+      {"its Bundle.asset is not a LevelData but a Sprite",
+       [&] {
+         Json asset = one;
+         asset["type"] = "Sprite";
+         return asset;
+       }()},
+      {"it has no background",
+       [&] {
+         Json asset = one;
+         asset.erase("background");
+         return asset;
+       }()},
+      {"it holds no Bundle.asset", nullptr},
+  };
+  const std::string path = LoadAbController::Instance().GetLevelStoragePath(kDownloadedLevel);
+  int refusals = 0;
+  for (const auto& [fault, asset, pictures] : cases) {
+    SCOPED_TRACE(fault);
+    auto entries = pictures;
+    entries["p.png"] = picture;
+    if (!asset.is_null()) entries["Bundle.asset"] = asset.dump();
+    Files::Write(path, ZipBytes(entries));
+    Tap("ButtonPlay");
+    WaitPastAds("TryAgain");
+    EXPECT_TRUE(Shows("The level could not be loaded"));
+    EXPECT_EQ(LogCount("is not played"), ++refusals);
+    EXPECT_EQ(LogCount(fmt::format("The level {} is not played: {}",
+                                   LevelAbRequest::GetKey(kDownloadedLevel), fault)),
+              1);
+    Tap("Home");
+    WaitForTarget("ButtonPlay");
+  }
+}
+
+// Whatever the picture library keeps for the threads that decode a level's pictures goes with them.
+TEST_F(LevelLoading, PicturesThatDoNotDecodeLeaveNothingBehindAtOpeningOrAtTryAgain) {
+  StartAtLevel(kDownloadedLevel);
+  // Enough that the threads beside the main one get some.
+  nlohmann::json asset = {{"type", "LevelData"}, {"background", "p.png"}};
+  std::map<std::string, std::string> entries{{"p.png", *Resources::ReadFile("icons/star.png")}};
+  for (int i = 0; i < 16; ++i) {
+    const std::string name = fmt::format("{}.png", i);
+    entries[name] = "no picture " + name;
+    asset["items"].push_back({{"id", name}, {"spriteLevel", name}, {"spriteUi", "p.png"}});
+  }
+  entries["Bundle.asset"] = asset.dump();
+  const std::string path = LoadAbController::Instance().GetLevelStoragePath(kDownloadedLevel);
+  Files::Write(path, ZipBytes(entries));
+  Tap("ButtonPlay");
+  WaitPastAds("TryAgain");
+  Files::Write(path, ZipBytes(entries));
+  Tap("TryAgain");
+  Wait(1);
+  WaitForTarget("TryAgain");
+#if defined(__SANITIZE_ADDRESS__)
+  // Memory of the ended threads that nothing points to any more; it would also fail the exit.
+  EXPECT_EQ(__lsan_do_recoverable_leak_check(), 0);
+#endif
 }
 
 TEST_F(LevelLoading, AFileInAFoldersPlaceOrAFolderInABundlesPlaceIsSetAsideAndTheLevelLoads) {

@@ -1,16 +1,22 @@
 #include "content/level/level_data.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <optional>
+#include <stdexcept>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "engine/graphics/bitmap.h"
 #include "engine/host/host.h"
 #include "platform/bundle/bundle_file.h"
+#include "platform/bundle/image_size.h"
 #include "platform/parse_json.h"
 
 namespace lookwell {
@@ -24,17 +30,37 @@ constexpr int kMaxSidePixels = 4096;
 // The largest background, and as much again for the items.
 constexpr std::size_t kMaxLevelPixels = 2 * kMaxSidePixels * kMaxSidePixels;
 constexpr double kMaxCoordinatePixels = 1e6;
+// Of a name from the bundle in a reason, so that a hostile one cannot flood the log.
+constexpr std::size_t kMaxShownNameBytes = 200;
 
-void Require(bool condition) {
-  if (!condition) throw std::runtime_error("The bundle holds no playable level");
+// What makes a bundle no level, said to the level's maker: "its picture 3.png does not decode".
+class Refusal : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+template <typename... Args>
+void Require(bool condition, fmt::format_string<Args...> reason, Args&&... arguments) {
+  if (!condition) throw Refusal(fmt::format(reason, std::forward<Args>(arguments)...));
 }
 
-Vec2 ReadVector(const Json& record, const char* name) {
+// A name as the bundle has it, escaped and quoted should it hold what would break a line of the
+// log.
+std::string Shown(std::string_view name) {
+  const bool isPlain =
+      name.size() <= kMaxShownNameBytes &&
+      std::ranges::none_of(name, [](unsigned char c) { return c < ' ' || c == 0x7F; });
+  return isPlain ? std::string(name) : fmt::format("{:?}", name.substr(0, kMaxShownNameBytes));
+}
+
+Vec2 ReadVector(const Json& record, const char* name, std::size_t item) {
   const auto numbers = ListMember(record, name);
   if (numbers.empty()) return Vec2(0);
-  Require(numbers.size() == 2);
+  Require(numbers.size() == 2 && std::ranges::all_of(numbers, &Json::is_number),
+          "item {}'s \"{}\" is not two numbers", item, name);
   for (const auto& number : numbers) {
-    Require(number.is_number() && std::abs(number.get<double>()) <= kMaxCoordinatePixels);
+    Require(std::abs(number.get<double>()) <= kMaxCoordinatePixels,
+            "item {}'s \"{}\" is out of range", item, name);
   }
   return {numbers[0].get<float>(), numbers[1].get<float>()};
 }
@@ -42,7 +68,7 @@ Vec2 ReadVector(const Json& record, const char* name) {
 // Decodes a level's pictures side by side, since the level opens only once they all are: at most
 // kDecoders at a time, the calling thread among them. Once the pictures exceed kMaxLevelPixels no
 // more are started, which bounds what a hostile bundle can make us hold. A picture that cannot be
-// decoded, or one beyond the budget, is null.
+// decoded is null.
 class PictureDecoding {
  public:
   static constexpr unsigned kDecoders = 4;
@@ -50,16 +76,22 @@ class PictureDecoding {
   PictureDecoding(IImageDecoder& decoder, const std::vector<std::string>& files)
       : decoder(decoder), files(files), pictures(files.size()) {}
 
-  std::vector<std::shared_ptr<const Bitmap>> Run() && {
+  // None when they are beyond the budget.
+  std::optional<std::vector<std::shared_ptr<const Bitmap>>> Run() && {
     const unsigned helpers = std::min({kDecoders, std::max(1u, std::thread::hardware_concurrency()),
                                        static_cast<unsigned>(files.size())}) -
                              1;
     {
       std::vector<std::jthread> threads;
-      for (unsigned i = 0; i < helpers; ++i) threads.emplace_back([this] { DecodeNext(); });
+      for (unsigned i = 0; i < helpers; ++i) {
+        threads.emplace_back([this] {
+          DecodeNext();
+          decoder.OnThreadEnd();
+        });
+      }
       DecodeNext();
     }
-    if (isOverBudget) pictures.assign(pictures.size(), nullptr);
+    if (isOverBudget) return std::nullopt;
     return std::move(pictures);
   }
 
@@ -85,75 +117,124 @@ class PictureDecoding {
   std::atomic<bool> isOverBudget = false;
 };
 
-// Throws std::runtime_error at the first thing that is wrong.
+// Throws Refusal, or JsonError, at the first thing that is wrong.
 class LevelReader {
  public:
   explicit LevelReader(BundleFile& bundle) : bundle(bundle) {}
 
   LevelData Read(std::string_view assetType) {
-    const auto asset = ParseJson(bundle.Read("Bundle.asset", kMaxAssetBytes).value_or(""));
+    Require(bundle.Contains(kAsset), "it holds no {}", kAsset);
+    const auto text = bundle.Read(kAsset, kMaxAssetBytes);
+    Require(text.has_value(), "its {} is damaged or larger than {} KiB", kAsset,
+            kMaxAssetBytes >> 10);
+    const auto asset = ParseJson(*text);
     std::string type;
     ReadMember(asset, "type", type);
+    Require(type == assetType, "its {} is not a {} but {}", kAsset, assetType,
+            type.empty() ? "of no type" : "a " + Shown(type));
     const auto items = ListMember(asset, "items");
-    Require(type == assetType && !items.empty() && items.size() <= kMaxItems);
+    Require(!items.empty() && items.size() <= kMaxItems, "it lists {} items{}", items.size(),
+            items.empty() ? "" : fmt::format(", more than {}", kMaxItems));
 
     LevelData level{.items = {}};
     ReadMember(asset, "name", level.name);
     const bool hasBackground = FindMember(asset, "background") != nullptr;
     // The background first: it is the largest, and the others decode beside it.
-    const std::size_t background = hasBackground ? EntryOf(asset, "background") : 0;
+    const std::size_t background = hasBackground ? EntryOf(asset, "background", "its") : 0;
     std::vector<std::pair<std::size_t, std::size_t>> itemPictures;
     for (const auto& record : items) {
-      HiddenItem& item = level.items.emplace_back(HiddenItem{
-          .coords = ReadVector(record, "coords"), .offset = ReadVector(record, "offset")});
-      ReadMember(record, "id", item.id);
-      itemPictures.emplace_back(EntryOf(record, "spriteLevel"), EntryOf(record, "spriteUi"));
+      const std::size_t index = level.items.size();
+      Require(record.is_object(), "its item {} is no object", index);
+      try {
+        HiddenItem& item =
+            level.items.emplace_back(HiddenItem{.coords = ReadVector(record, "coords", index),
+                                                .offset = ReadVector(record, "offset", index)});
+        ReadMember(record, "id", item.id);
+        const std::string owner = fmt::format("item {}'s", index);
+        itemPictures.emplace_back(EntryOf(record, "spriteLevel", owner),
+                                  EntryOf(record, "spriteUi", owner));
+      } catch (const JsonError& error) {
+        throw Refusal(fmt::format("its item {} does not read: {}", index, error.what()));
+      }
     }
 
     const auto pictures = PictureDecoding(*Host::Current().images, files).Run();
-    Require(std::ranges::none_of(pictures, [](const auto& picture) { return !picture; }));
-    if (hasBackground) level.background.bitmap = pictures[background];
+    Require(pictures.has_value(), "its pictures hold more than {} pixels", kMaxLevelPixels);
+    for (std::size_t i = 0; i < files.size(); ++i) {
+      if (!(*pictures)[i]) RefuseUndecoded(i);
+    }
+    if (hasBackground) level.background.bitmap = (*pictures)[background];
     for (std::size_t i = 0; i < level.items.size(); ++i) {
-      level.items[i].spriteLevel.bitmap = pictures[itemPictures[i].first];
-      level.items[i].spriteUi.bitmap = pictures[itemPictures[i].second];
+      level.items[i].spriteLevel.bitmap = (*pictures)[itemPictures[i].first];
+      level.items[i].spriteUi.bitmap = (*pictures)[itemPictures[i].second];
     }
     return level;
   }
 
  private:
+  static constexpr const char* kAsset = "Bundle.asset";
+
   // The index of the entry's bytes among the files. A picture that several items show is read and
   // decoded once.
-  std::size_t EntryOf(const Json& record, const char* member) {
+  // `owner` says whose member it is: "its" or "item 7's".
+  std::size_t EntryOf(const Json& record, const char* member, std::string_view owner) {
     std::string entry;
     ReadMember(record, member, entry);
+    Require(!entry.empty(), "{} \"{}\" names no picture", owner, member);
     const auto [found, isNew] = entries.try_emplace(entry, files.size());
     if (isNew) {
+      Require(bundle.Contains(entry), "its {} names {}, which the bundle lacks", kAsset,
+              Shown(entry));
       auto file = bundle.Read(entry);
-      Require(file.has_value());
+      Require(file.has_value(), "its entry {} is damaged", Shown(entry));
+      names.push_back(entry);
       files.push_back(std::move(*file));
     }
     return found->second;
   }
 
+  [[noreturn]] void RefuseUndecoded(std::size_t file) const {
+    const auto size = ImageSize::DeclaredBy(files[file]);
+    Require(!size || std::cmp_less_equal(std::max(size->width, size->height), kMaxSidePixels),
+            "its picture {} is larger than {} pixels a side", Shown(names[file]), kMaxSidePixels);
+    throw Refusal(fmt::format("its picture {} does not decode", Shown(names[file])));
+  }
+
   BundleFile& bundle;
   std::map<std::string, std::size_t> entries;
+  // Of each entry, by its index.
+  std::vector<std::string> names;
   std::vector<std::string> files;
 };
 
 }  // namespace
 
 std::shared_ptr<const LevelData> LevelData::ParseFrom(BundleFile* bundle) {
-  auto level = Read(bundle, "LevelData");
+  std::string refusal;
+  return ParseFrom(bundle, refusal);
+}
+
+std::shared_ptr<const LevelData> LevelData::ParseFrom(BundleFile* bundle, std::string& refusal) {
+  auto level = Read(bundle, "LevelData", &refusal);
   return level ? std::make_shared<const LevelData>(std::move(*level)) : nullptr;
 }
 
-std::optional<LevelData> LevelData::Read(BundleFile* bundle, std::string_view assetType) {
-  if (!bundle) return std::nullopt;
-  try {
-    return LevelReader(*bundle).Read(assetType);
-  } catch (const std::runtime_error&) {
-    return std::nullopt;
+std::optional<LevelData> LevelData::Read(BundleFile* bundle, std::string_view assetType,
+                                         std::string* refusal) {
+  std::string reason = "there is no bundle";
+  if (bundle) {
+    try {
+      return LevelReader(*bundle).Read(assetType);
+    } catch (const Refusal& error) {
+      reason = error.what();
+    } catch (const JsonError& error) {
+      reason = fmt::format("its Bundle.asset does not read: {}", error.what());
+    } catch (const std::runtime_error& error) {
+      reason = error.what();
+    }
   }
+  if (refusal) *refusal = std::move(reason);
+  return std::nullopt;
 }
 
 }  // namespace lookwell

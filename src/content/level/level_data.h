@@ -20,6 +20,9 @@ struct LevelData {
   // Null when there is no bundle, or it holds no level that can be played. A level that names no
   // background is returned without one. The result does not need the bundle any more.
   static std::shared_ptr<const LevelData> ParseFrom(BundleFile* bundle);
+  // The same, and when it gives null, says why to the level's maker in `refusal`, such as "its
+  // picture items/3.png does not decode".
+  static std::shared_ptr<const LevelData> ParseFrom(BundleFile* bundle, std::string& refusal);
 
   std::string name;
   Sprite background;
@@ -33,7 +36,8 @@ struct LevelData {
   void SetItems(std::vector<HiddenItem> value) { items = std::move(value); }
 
  protected:
-  static std::optional<LevelData> Read(BundleFile* bundle, std::string_view assetType);
+  static std::optional<LevelData> Read(BundleFile* bundle, std::string_view assetType,
+                                       std::string* refusal = nullptr);
 };
 
 }  // namespace lookwell

@@ -1,6 +1,7 @@
 #include "desktop/sdl/sdl_image_decoder.h"
 
 #include <SDL_image.h>
+#include <SDL_thread.h>
 
 #include <algorithm>
 #include <climits>
@@ -102,5 +103,7 @@ std::shared_ptr<Bitmap> SdlImageDecoder::Decode(std::string_view bytes, int maxS
       std::ranges::all_of(bitmap->pixels, [](auto pixel) { return pixel >> 24 == 0xFF; });
   return bitmap;
 }
+
+void SdlImageDecoder::OnThreadEnd() { SDL_TLSCleanup(); }
 
 }  // namespace lookwell

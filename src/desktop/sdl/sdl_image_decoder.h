@@ -10,6 +10,9 @@ class SdlImageDecoder : public IImageDecoder {
   SdlImageDecoder();
 
   std::shared_ptr<Bitmap> Decode(std::string_view bytes, int maxSide) override;
+  // SDL frees what it keeps per thread, such as the text of its last error, only for the threads
+  // that it started itself.
+  void OnThreadEnd() override;
 };
 
 }  // namespace lookwell

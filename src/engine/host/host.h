@@ -33,6 +33,9 @@ class IImageDecoder {
 
   // None when the bytes are no image, or one with a side beyond maxSide. Any thread may call it.
   virtual std::shared_ptr<Bitmap> Decode(std::string_view bytes, int maxSide) = 0;
+  // Called by a thread that the game started for decoding, as it ends, so that what the decoder
+  // keeps for each thread is freed with it.
+  virtual void OnThreadEnd() {}
 };
 
 // Sound effects, which may overlap, and one piece of music. Volumes run from 0 to 1.

@@ -70,6 +70,10 @@ std::optional<std::string> BundleFile::Read(const std::string& name, std::size_t
   return bytes;
 }
 
+bool BundleFile::Contains(const std::string& name) const {
+  return archive && zip_name_locate(archive, name.c_str(), 0) >= 0;
+}
+
 void BundleFile::Close() {
   if (archive) zip_discard(std::exchange(archive, nullptr));
 }

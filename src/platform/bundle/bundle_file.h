@@ -29,6 +29,8 @@ class BundleFile {
 
   // Nothing when the entry is missing, damaged or too long, or the bundle is closed.
   std::optional<std::string> Read(const std::string& name, std::size_t maxBytes = kMaxContentBytes);
+  // Whether the directory names such an entry, whether or not it reads.
+  bool Contains(const std::string& name) const;
 
   // What was read stays valid.
   void Close();

@@ -21,6 +21,10 @@ std::string NormalLevelLoadingScreen::ObjectKey() const {
   return LevelAbRequest::ObjectKeyOf(LevelAbRequest::GetKey(Data.LevelIndex));
 }
 
+std::string NormalLevelLoadingScreen::LevelKey() const {
+  return LevelAbRequest::GetKey(Data.LevelIndex);
+}
+
 bool NormalLevelLoadingScreen::IsBundleValid() const {
   return LoadAbController::Instance().IsLevelValid(Data.LevelIndex);
 }

@@ -17,6 +17,8 @@ class NormalLevelLoadingScreen : public LevelLoadingScreen<NormalLevelScreenMana
   std::shared_ptr<const LevelData> FindBuiltInLevel() const override;
   std::string BundlePath() const override;
   std::string ObjectKey() const override;
+  // The catalogue's key, which the object's key only prefixes with the platform.
+  std::string LevelKey() const override;
   bool IsBundleValid() const override;
   void Download(ProgressHandler progress, CompleteHandler complete) override;
   bool NeedsBackground() const override { return true; }

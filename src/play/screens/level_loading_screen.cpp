@@ -143,14 +143,21 @@ void LevelLoader::StartDownload() {
 void LevelLoader::LoadBundleFromFileSystem() {
   const auto entry = AssetBundleManager::LoadAssetBundle(BundlePath());
   if (!entry) return DownloadBundle(true);
-  auto level = LevelData::ParseFrom(entry->Bundle.get());
+  std::string refusal;
+  auto level = LevelData::ParseFrom(entry->Bundle.get(), refusal);
   AssetBundleManager::Unload(entry, false);
+  if (level && !level->Background() && NeedsBackground()) {
+    level = nullptr;
+    refusal = "it has no background";
+  }
 
   // However few its items, a level is played: it ends by the timer.
-  if (level && (level->Background() || !NeedsBackground())) {
+  if (level) {
     CheckBundleLevel(*level);
     return OnLoaded(std::move(level));
   }
+  // The popup tells the player only that it failed; the maker of the level needs to know why.
+  Log::Warning("The level {} is not played: {}", LevelKey(), refusal);
   // Left on disk, it would be opened again at every try.
   DeleteBundle();
   OnError();

@@ -49,6 +49,8 @@ class LevelLoader {
   // Where a mode's level comes from.
   virtual std::shared_ptr<const LevelData> FindBuiltInLevel() const { return nullptr; }
   virtual std::string BundlePath() const = 0;
+  // The name by which the level's maker knows it, for what the log says about the level.
+  virtual std::string LevelKey() const { return ObjectKey(); }
   virtual bool IsBundleValid() const = 0;
   virtual void Download(ProgressHandler progress, CompleteHandler complete) = 0;
   // Whether a level without a background picture is refused.
