@@ -72,7 +72,8 @@ void LevelLoader::ArmWatchdog() {
 void LevelLoader::OnWatchdog() {
   const std::string why = WhyNotOnPace();
   if (why.empty()) return ArmWatchdog();
-  Log::Warning("{} has not loaded in {:.0f} s: {}", ObjectKey(), Time::Now() - waitStartTime, why);
+  Log::Warning("The level {} has not loaded in {:.0f} s: {}", LevelKey(),
+               Time::Now() - waitStartTime, why);
   OnError();
 }
 
