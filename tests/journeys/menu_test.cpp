@@ -1,4 +1,7 @@
 #include <gmock/gmock.h>
+#include <sys/stat.h>
+
+#include <functional>
 
 #include "data/config/config_manager.h"
 #include "data/daily/daily_challenge_data.h"
@@ -207,6 +210,33 @@ TEST_F(Menu, ItEmptiesTheDailyBundlesAndNothingThroughALink) {
   EXPECT_TRUE(Files::Exists(dataFolder / "elsewhere/letter"));
   EXPECT_TRUE(Files::Exists(dataFolder / "elsewhere/folder/letter"));
   EXPECT_EQ(LogCount(bundles.string() + " is a link"), 1);
+}
+
+TEST_F(Menu, ADailyBundlesFolderThatCannotBeReadIsLeftWithOneWarning) {
+  namespace fs = std::filesystem;
+  const auto bundles = dataFolder / "DailyBundles";
+  // Start-up puts aside what stands in the folder's place; these come later, and even a player
+  // with every right cannot list them.
+  const std::pair<const char*, std::function<void()>> cases[] = {
+      {"a file", [&] { Files::Write(bundles, "bundle"); }},
+      {"a pipe", [&] { ASSERT_EQ(mkfifo(bundles.c_str(), 0600), 0); }},
+  };
+  StartAtLevel(2);
+  for (const auto& [name, make] : cases) {
+    SCOPED_TRACE(name);
+    fs::remove_all(bundles);
+    make();
+    const auto type = fs::symlink_status(bundles).type();
+    const std::string warning = "Cannot empty " + bundles.string() + ": Not a directory";
+    const int earlierWarnings = LogCount(warning);
+    const int earlierLines = LogCount(bundles.string());
+    Scenes::Load("Main");
+    Wait(0.1);
+    EXPECT_EQ(fs::symlink_status(bundles).type(), type);
+    // That warning, and no other line about the place.
+    EXPECT_EQ(LogCount(warning), earlierWarnings + 1);
+    EXPECT_EQ(LogCount(bundles.string()), earlierLines + 1);
+  }
 }
 
 TEST_F(Menu, TheDailyButtonIsMarkedWhileTodayIsOpenAndAnIdleMenuStandsStill) {

@@ -38,21 +38,25 @@ class SlowStore {
     bool redirectsToItself = false;
   };
 
-  SlowStore() {
+  // Makes a store whose port refuses every connection until Listen: the host is there, but nobody
+  // listens on the port.
+  struct Refusing {};
+
+  SlowStore() : SlowStore(Refusing{}) { Listen(); }
+
+  explicit SlowStore(Refusing) {
     listener = socket(AF_INET, SOCK_STREAM, 0);
     sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}};
     bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address);
-    listen(listener, 16);
     socklen_t length = sizeof address;
     getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length);
     port = ntohs(address.sin_port);
-    acceptor = std::thread([this] { Accept(); });
   }
 
   ~SlowStore() {
     stopping = true;
     shutdown(listener, SHUT_RDWR);
-    acceptor.join();
+    if (acceptor.joinable()) acceptor.join();
     {
       const std::scoped_lock lock(mutex);
       for (const Connection& connection : connections) shutdown(connection.socket, SHUT_RDWR);
@@ -64,6 +68,14 @@ class SlowStore {
 
   std::string Endpoint() const { return "http://127.0.0.1:" + std::to_string(port); }
 
+  void Listen() {
+    listen(listener, 16);
+    acceptor = std::thread([this] { Accept(); });
+  }
+
+  // While set, it reads each request and hangs up without a word.
+  std::atomic<bool> hangsUp = false;
+
   void Put(const std::string& key, Object object) {
     const std::scoped_lock lock(mutex);
     objects[key] = std::move(object);
@@ -72,6 +84,12 @@ class SlowStore {
   int Gets(const std::string& key) const {
     const std::scoped_lock lock(mutex);
     return static_cast<int>(std::ranges::count(connections, key, &Connection::key));
+  }
+  // GETs of any key.
+  int AllGets() const {
+    const std::scoped_lock lock(mutex);
+    return static_cast<int>(
+        std::ranges::count_if(connections, [](const Connection& c) { return !c.key.empty(); }));
   }
   // GETs that arrived while the client still held an earlier one of the same key open.
   int Overlaps() const { return overlaps; }
@@ -125,7 +143,9 @@ class SlowStore {
       connections[index].key = key;
       if (const auto found = objects.find(key); found != objects.end()) object = found->second;
     }
-    if (object && object->redirectsToItself) {
+    if (hangsUp) {
+      // The end of the stream below is all that the client hears.
+    } else if (object && object->redirectsToItself) {
       Send(client, "HTTP/1.1 301 Moved Permanently\r\nLocation: " + target +
                        "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
     } else if (object) {

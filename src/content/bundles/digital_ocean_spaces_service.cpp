@@ -6,6 +6,7 @@
 
 #include "data/config/object_key.h"
 #include "data/config/signed_address.h"
+#include "data/config/store_reach.h"
 #include "engine/core/log.h"
 #include "engine/core/process_state.h"
 #include "engine/time/time.h"
@@ -158,6 +159,7 @@ Task<bool> DigitalOceanSpacesService::GetRequest(std::string url, fs::path file,
   });
   // Taken at once, so that a cancelled transfer ends in the frame of the cancel.
   const HttpResponse response = request.Response();
+  StoreReach::Note(response);
   if (!response.Succeeded()) {
     Log::Info("{}", response.error);
     co_return false;

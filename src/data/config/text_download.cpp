@@ -1,6 +1,7 @@
 #include "data/config/text_download.h"
 
 #include "data/config/signed_address.h"
+#include "data/config/store_reach.h"
 #include "engine/core/log.h"
 #include "platform/web/web_request.h"
 
@@ -18,6 +19,7 @@ std::string DigitalOceanSpacesService::GeneratePreSignedURL(const std::string& o
 Task<std::optional<std::string>> DigitalOceanSpacesService::GetRequest(std::string url) {
   WebRequest request({.url = std::move(url)});
   HttpResponse response = co_await request;
+  StoreReach::Note(response);
   if (!response.Succeeded()) {
     Log::Info("{}", response.error);
     co_return std::nullopt;

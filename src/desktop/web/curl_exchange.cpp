@@ -78,8 +78,9 @@ HttpResponse CurlExchange::TakeResponse(CURLcode result) {
   if (result == CURLE_WRITE_ERROR) {
     return {.error = fmt::format("The reply is longer than {} bytes", request.maxReplyBytes)};
   }
-  // libcurl's detailed message may quote the address; this one does not.
-  if (result != CURLE_OK) return {.error = curl_easy_strerror(result)};
+  // libcurl's detailed message may quote the address; this one does not. Before a status line the
+  // server has said nothing at all.
+  if (result != CURLE_OK) return {.error = curl_easy_strerror(result), .isUnreached = status == 0};
 
   long status = 0;
   curl_easy_getinfo(easy.get(), CURLINFO_RESPONSE_CODE, &status);

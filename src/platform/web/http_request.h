@@ -38,6 +38,9 @@ struct HttpResponse {
   std::string body;
   // Empty after a whole reply with a 2xx status. Never names the address, so it may be logged.
   std::string error;
+  // The server said nothing at all: its name, the connection or the secure channel failed, or it
+  // hung up or stayed silent before its first line. `error` says which.
+  bool isUnreached = false;
 
   bool Succeeded() const { return error.empty(); }
 };

@@ -64,6 +64,10 @@ void UiSettingsCon::RemoveAssetsFromStorage(const std::filesystem::path& path) {
     fs::remove_all(entry->path(), removal);
     if (removal) Log::Warning("Cannot delete {}: {}", entry->path().string(), removal.message());
   }
+  // A missing folder holds nothing; anything else in its place, such as a file, is left as it is.
+  if (error && error != std::errc::no_such_file_or_directory) {
+    Log::Warning("Cannot empty {}: {}", path.string(), error.message());
+  }
 }
 
 void UiSettingsCon::ShowPanel() { popupManager->ShowById(ActualPopup::SettingsPopup); }

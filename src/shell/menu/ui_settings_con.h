@@ -20,7 +20,7 @@ class UiSettingsCon : public Component {
   // The menu's; empty in other scenes.
   static Handle<UiSettingsCon> instance();
   // Empties the folder: everything in it goes, links as links, never followed. A folder that is
-  // itself a link is left alone.
+  // itself a link is left alone, and so is anything that cannot be read or deleted, with a warning.
   static void RemoveAssetsFromStorage(const std::filesystem::path& path);
 
   void ShowPanel();
