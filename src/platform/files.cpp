@@ -184,7 +184,8 @@ std::string Files::Read(const fs::path& path, std::size_t limitBytes) {
     Fail("read", path, error);
   }
   if (fstat(file.Get(), &status) != 0) Fail("read", path);
-  if (!S_ISREG(status.st_mode)) Fail("read", path, S_ISDIR(status.st_mode) ? EISDIR : EINVAL);
+  if (S_ISDIR(status.st_mode)) Fail("read", path, EISDIR);
+  if (!S_ISREG(status.st_mode)) Fail("read", path, "it is no regular file");
   if (static_cast<std::size_t>(status.st_size) > limitBytes) Fail("read", path, EFBIG);
 
   std::string bytes(status.st_size, '\0');

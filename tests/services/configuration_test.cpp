@@ -298,6 +298,28 @@ TEST_F(ConfigurationThreads, ACachedListThatIsEmptyOrNoFileIsNamedInTheLogOnceWi
   }
 }
 
+TEST_F(ConfigurationThreads, ACacheOfValuesThatIsNoFileIsNamedWithWhyAndTheValuesStillCome) {
+  namespace fs = std::filesystem;
+  const fs::path cache = device.Folder() / kValuesCache;
+  const std::pair<const char*, std::function<void()>> cases[] = {
+      {"Is a directory", [&] { fs::create_directories(cache / "inside"); }},
+      {"it is no regular file", [&] { ASSERT_EQ(mkfifo(cache.c_str(), 0600), 0); }},
+      {"which does not exist", [&] { fs::create_symlink(device.Folder() / "gone", cache); }},
+  };
+  for (const auto& [why, plant] : cases) {
+    SCOPED_TRACE(why);
+    fs::remove_all(cache);
+    plant();
+    const std::string refusal = fmt::format("Cannot read {}: ", cache.string());
+    const int refused = device.LogCount(refusal);
+    const int said = device.LogCount(why);
+    device.Restart();
+    EXPECT_THAT(Start(), ElementsAre(true));
+    EXPECT_EQ(device.LogCount(refusal) - refused, 1);
+    EXPECT_EQ(device.LogCount(why) - said, 1);
+  }
+}
+
 TEST_F(ConfigurationThreads, ACatalogueNameThatClimbsIsNeverAskedFor) {
   device.Services().SetRemoteConfig(R"({"levels_order": "../../secret"})");
   Start();

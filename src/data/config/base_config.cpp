@@ -1,5 +1,7 @@
 #include "data/config/base_config.h"
 
+#include <system_error>
+
 #include "engine/core/log.h"
 #include "platform/device.h"
 #include "platform/files.h"
@@ -22,8 +24,12 @@ std::filesystem::path BaseConfig::CreateFolder(std::filesystem::path folder) {
 }
 
 void BaseConfig::LoadFromFile() {
+  // Nothing cached yet. Anything else in the cache's place, such as a folder, is refused by the
+  // read with its name and why.
+  std::error_code missing;
+  if (!std::filesystem::exists(std::filesystem::symlink_status(filePath, missing))) return;
   try {
-    if (!Files::Exists(filePath) || !TryParse(Files::Read(filePath))) return;
+    if (!TryParse(Files::Read(filePath))) return;
   } catch (const FileError& error) {
     Log::Error("{}", error.what());
     return;
