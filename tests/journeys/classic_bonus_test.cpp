@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <functional>
+#include <string_view>
+
 #include "bonus/classic/bonus_level_manager.h"
 #include "content/bundles/digital_ocean_spaces_service.h"
 #include "content/load_ab_controller.h"
@@ -213,6 +216,15 @@ class MonthLevelLoading : public BonusJourney {
   static int StoreRequests() {
     return Platform::Get<services::LocalServices>().RequestCount(services::Service::ObjectStore);
   }
+
+  // Opens a month's level of the mode while the store is down, up to the load-error popup.
+  void OpenWithTheStoreDown(std::string_view mode, const std::function<void()>& play) {
+    if (mode == "ZoomIt") SwitchToZoomIt();
+    StartWithFebruaryFinished();
+    SetStoreFault(services::Fault::Down);
+    play();
+    WaitPastAds("TryAgain");
+  }
 };
 
 TEST_F(MonthLevelLoading, OnceTheStoreIsBackTryAgainAsksForTheLevelAtOnceInEveryMode) {
@@ -234,11 +246,7 @@ TEST_F(MonthLevelLoading, OnceTheStoreIsBackTryAgainAsksForTheLevelAtOnceInEvery
   };
   for (const Mode& mode : modes) {
     SCOPED_TRACE(mode.name);
-    if (mode.name == std::string_view("ZoomIt")) SwitchToZoomIt();
-    StartWithFebruaryFinished();
-    SetStoreFault(services::Fault::Down);
-    mode.play();
-    WaitPastAds("TryAgain");
+    OpenWithTheStoreDown(mode.name, mode.play);
 
     SetStoreFault(services::Fault::None);
     const int earlierRequests = StoreRequests();
@@ -276,11 +284,7 @@ TEST_F(MonthLevelLoading, ARefusedBundleIsNamedInTheLogByItsKeyInEveryMode) {
   int refusals = 0;
   for (const Mode& mode : modes) {
     SCOPED_TRACE(mode.name);
-    if (mode.name == std::string_view("ZoomIt")) SwitchToZoomIt();
-    StartWithFebruaryFinished();
-    SetStoreFault(services::Fault::Down);
-    mode.play();
-    WaitPastAds("TryAgain");
+    OpenWithTheStoreDown(mode.name, mode.play);
 
     const auto& service = *LoadAbController::Instance().DigitalOceanService;
     Files::Write(PathOfKey(service.*mode.folder, mode.key()),
