@@ -183,8 +183,10 @@ TEST_F(Window, OpenGlDrawsTheSheetsRunsAsItDrawsEachTextureAlone) {
   EXPECT_LT(std::ranges::count(inRuns, inRuns[0]), 200 * 200 / 2);
 }
 
+// Under the sanitizers, cleanly means without a leak too, with the message bus looked for as on a
+// player's desktop, where none may answer.
 TEST_F(Window, TheProgramRunsWithoutSoundAndQuitsCleanlyWhenTerminated) {
-  ChildProcess program({"env", "ASAN_OPTIONS=detect_leaks=0", ChildProcess::Program("lookwell"),
+  ChildProcess program({"env", "-u", "DBUS_SESSION_BUS_ADDRESS", ChildProcess::Program("lookwell"),
                         "--data-dir", data.Path()});
   ASSERT_TRUE(Eventually([] { return Xdotool({}); })) << program.Errors();
   EXPECT_EQ(program.Terminate(), 0) << program.Errors();
@@ -193,8 +195,7 @@ TEST_F(Window, TheProgramRunsWithoutSoundAndQuitsCleanlyWhenTerminated) {
 TEST_F(Window, TheTerminalShowsWarningsAndWhereTheWholeLogIsKeptForTheLastRuns) {
   const auto run = [&](std::vector<std::string> options) {
     Files::Write(data / "GameSave.json", "not a save");
-    std::vector<std::string> command{"env", "ASAN_OPTIONS=detect_leaks=0",
-                                     ChildProcess::Program("lookwell"), "--data-dir", data.Path()};
+    std::vector<std::string> command{ChildProcess::Program("lookwell"), "--data-dir", data.Path()};
     command.insert(command.end(), options.begin(), options.end());
     ChildProcess program(command);
     EXPECT_TRUE(Eventually([] { return Xdotool({}); })) << program.Errors();
@@ -241,8 +242,7 @@ TEST_F(Window, NoPipeDeviceOrFolderInTheLogsPlaceHoldsTheGameAndTheTerminalSaysW
     Files::Write(data / "Preferences.json", R"({"GDPR_first": 1})");
     fs::create_directory(data / "logs");
     plant(data / "logs");
-    ChildProcess program({"env", "ASAN_OPTIONS=detect_leaks=0", ChildProcess::Program("lookwell"),
-                          "--data-dir", data.Path()});
+    ChildProcess program({ChildProcess::Program("lookwell"), "--data-dir", data.Path()});
     // A game held at its start never opens its window, and the signal ends it.
     EXPECT_TRUE(Eventually([] { return Xdotool({}); })) << program.Errors();
     EXPECT_EQ(program.Terminate(), 0) << program.Errors();
@@ -261,8 +261,7 @@ TEST_F(Window, OnAFullDiskTheTerminalSaysAWarningOnceUntilItsFileIsWrittenAgain)
   if (!disk.IsMounted()) GTEST_SKIP() << "Mounting a file system takes root";
   const auto folder = disk / "data";
   Files::Write(folder / "Preferences.json", R"({"GDPR_first": 1})");
-  ChildProcess program({"env", "ASAN_OPTIONS=detect_leaks=0", ChildProcess::Program("lookwell"),
-                        "--data-dir", folder});
+  ChildProcess program({ChildProcess::Program("lookwell"), "--data-dir", folder});
   ASSERT_TRUE(Eventually([] { return Xdotool({}); })) << program.Errors();
   const std::string warning =
       fmt::format("warning: [Notifications] Cannot create {}: No space left on device\n",
