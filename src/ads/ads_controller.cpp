@@ -5,6 +5,7 @@
 #include "analytics/analytics_events.h"
 #include "analytics/attribution/apps_flyer_custom_object_script.h"
 #include "engine/core/log.h"
+#include "engine/core/outside_text.h"
 #include "engine/core/process_state.h"
 #include "engine/time/clock.h"
 #include "platform/ads/mediation_sdk.h"
@@ -81,10 +82,10 @@ void AdsController::RegisterInterstitialProvider(
     std::shared_ptr<IInterstitialAdsProvider> provider) {
   provider->InitInterstitial();
   provider->InterstitialFailedToLoad.Subscribe(State(), [](const std::string& error) {
-    Log::Error("InterstitialAdLoadFailedEvent. ERROR: {}", error);
+    Log::Error("InterstitialAdLoadFailedEvent. ERROR: {}", OutsideText(error));
   });
   provider->InterstitialFailedToShow.Subscribe(State(), [](const std::string& error) {
-    Log::Error("InterstitialAdShowFailedEvent. ERROR: {}", error);
+    Log::Error("InterstitialAdShowFailedEvent. ERROR: {}", OutsideText(error));
     InterstitialHidden().Raise();
   });
   provider->InterstitialShowed.Subscribe(State(), [] { InterstitialShown().Raise(); });
@@ -95,10 +96,10 @@ void AdsController::RegisterInterstitialProvider(
 void AdsController::RegisterRewardedProvider(std::shared_ptr<IRewardedVideoProvider> provider) {
   provider->InitRewardedVideo();
   provider->RewardedVideoFailedToLoad.Subscribe(State(), [](const std::string& error) {
-    Log::Error("RewardedVideoAdLoadFailedEvent. ERROR: {}", error);
+    Log::Error("RewardedVideoAdLoadFailedEvent. ERROR: {}", OutsideText(error));
   });
   provider->RewardedVideoFailedToShow.Subscribe(State(), [](const std::string& error) {
-    Log::Error("RewardedVideoAdShowFailedEvent. ERROR: {}", error);
+    Log::Error("RewardedVideoAdShowFailedEvent. ERROR: {}", OutsideText(error));
     OnRewardedClosed();
   });
   provider->RewardedVideoShown.Subscribe(State(), [] { RepublishRewarded(RewardedShown()); });
@@ -121,7 +122,7 @@ void AdsController::RegisterBannerProvider(std::shared_ptr<IBannerProvider> prov
   });
   provider->BannerFailedToLoad.Subscribe(State(), [](const std::string& error) {
     AnalyticsEvents::CustomEventAppMetrica("Ads_Banner_Loading_Failed");
-    Log::Error("BannerAdLoadFailedEvent. ERROR: {}", error);
+    Log::Error("BannerAdLoadFailedEvent. ERROR: {}", OutsideText(error));
   });
   provider->BannerAdExpandedEvent.Subscribe(
       State(), [] { AnalyticsEvents::CustomEventAppMetrica("Ads_Banner_Expended"); });

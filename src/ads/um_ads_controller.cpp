@@ -6,6 +6,8 @@
 #include "data/backend/firebase_manager.h"
 #include "data/config/config_manager.h"
 #include "data/save/data_controller.h"
+#include "engine/core/log.h"
+#include "engine/core/outside_text.h"
 #include "engine/objects/scenes.h"
 #include "foundation/scene_names.h"
 #include "localization/texts.h"
@@ -168,8 +170,8 @@ void UMAdsController::ListenToCloudMessages() {
   backend.TokenReceived.Subscribe(
       *this, [](const std::string&) { Log::Info("Received a registration token"); });
   backend.MessageReceived.Subscribe(*this, [](const CloudMessage& message) {
-    Log::Info("From: {}", message.from);
-    Log::Info("Message ID: {}", message.messageId);
+    Log::Info("From: {}", OutsideText(message.from));
+    Log::Info("Message ID: {}", OutsideText(message.messageId));
   });
   Log::Info("[SDK] >>-->> Firebase CloudMessaging Init");
 }

@@ -7,6 +7,7 @@
 #include "data/daily/config.h"
 #include "data/save/data_controller.h"
 #include "engine/core/log.h"
+#include "engine/core/outside_text.h"
 #include "engine/core/process_state.h"
 #include "foundation/main_thread.h"
 #include "platform/files.h"
@@ -23,7 +24,7 @@ DateTime CalendarStartDate() {
 }
 
 bool LogValidity(std::string_view kind, const std::string& path, bool valid) {
-  Log::Info("IS {} VALID: {} VALLIIIIIDD:: {}", kind, path, valid ? "True" : "False");
+  Log::Info("IS {} VALID: {} VALLIIIIIDD:: {}", kind, OutsideText(path), valid ? "True" : "False");
   return valid;
 }
 

@@ -70,7 +70,8 @@ TEST(VerboseLoggers, FollowSwitchesThatOutliveTheRunAndSilenceTheEngineLog) {
   device.Restart();
   Verbose::REST().Log({"a", "b"});
   Verbose::Ads().Log({"unseen"});
-  EXPECT_EQ(device.LogCount("[REST] a\nb\n"), 1);
+  // One line of the log, whose line breaks are escaped.
+  EXPECT_EQ(device.LogCount(R"([REST] a\nb\n)"), 1);
   EXPECT_EQ(device.LogCount("unseen"), 0);
 }
 

@@ -6,6 +6,9 @@
 #include <cstdio>
 #include <stdexcept>
 #include <string>
+#include <string_view>
+
+#include "engine/core/lifetime.h"
 
 namespace lookwell {
 namespace {
@@ -95,6 +98,33 @@ TEST(Log, TheTerminalShowsEveryRecurringLineThatTheFileDoesNotKeep) {
     std::fclose(file);
   }
   Log::SetEnabled(wasEnabled);
+}
+
+TEST(Log, AMessageIsOneLineWhateverItHolds) {
+  const bool wasEnabled = Log::IsEnabled();
+  Log::SetEnabled(true);
+  std::string raised;
+  Lifetime listening;
+  Log::Written().Subscribe(listening, [&](LogLevel, std::string_view line) { raised = line; });
+  std::FILE* file = std::tmpfile();
+  Log::SetFile(file, 1 << 20, LogLevel::Warning);
+  testing::internal::CaptureStderr();
+  Log::Warning("The level {}: gone",
+               "a\nerror: forged\r\x1b[2J\xC2\x9B\xE2\x80\xA8\xE2\x80\xAE\xFF");
+  const std::string shown = testing::internal::GetCapturedStderr();
+  Log::SetFile(nullptr, 0, LogLevel::Info);
+  Log::SetEnabled(wasEnabled);
+
+  const std::string line =
+      R"(warning: The level a\nerror: forged\r\x1b[2J\u009b\u2028\u202e\xff: gone)"
+      "\n";
+  EXPECT_EQ(shown, line);
+  EXPECT_EQ(raised + "\n", line.substr(std::string_view("warning: ").size()));
+  std::rewind(file);
+  std::string kept(line.size() + 1, '\0');
+  kept.resize(std::fread(kept.data(), 1, kept.size(), file));
+  std::fclose(file);
+  EXPECT_EQ(kept, line);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "platform/preferences.h"
 #include "support/full_disk.h"
 #include "support/level_journey.h"
+#include "support/save_samples.h"
 #include "support/stand_in.h"
 
 namespace lookwell {
@@ -266,6 +267,26 @@ TEST_F(Saving, AHugeFileInASavesPlaceIsSetAsideWithoutACopy) {
   }
 }
 
+TEST_F(Saving, AnOldBinarySaveCutShortIsNamedAndKept) {
+  std::map<std::string, std::string> cut;
+  for (const std::string name : {"game.dat", "DailyChallenge/Save.dat"}) {
+    const std::string whole = SaveSample("current/" + name.substr(name.rfind('/') + 1));
+    cut[name] = whole.substr(0, whole.size() / 2);
+    Files::MakeFolder((dataFolder / name).parent_path(), dataFolder.Path());
+    Files::Write(dataFolder / name, cut[name]);
+  }
+  StartAtLevel(3);
+  Quit();
+  for (const auto& [name, bytes] : cut) {
+    EXPECT_EQ(LogCount(fmt::format("[Storage] Load error from old binary format, save default "
+                                   "json  : {}: The binary data ends too early",
+                                   (dataFolder / name).string())),
+              1)
+        << name;
+    EXPECT_EQ(Files::Read(dataFolder / name), bytes) << name;
+  }
+}
+
 TEST_F(Saving, AnythingButAFolderInTheDailyFoldersPlaceIsSetAsideAndTheFolderMade) {
   namespace fs = std::filesystem;
   const TemporaryFolder elsewhere;
@@ -306,10 +327,15 @@ TEST_F(Saving, NeedsThirtyMegabytesAndSaysSo) {
     WaitForScene("Main");
     int reports = 0;
     DataController::StorageIsFull().Subscribe(Lifetime::Process(), [&] { ++reports; });
+    const std::string notSaved = fmt::format(
+        "[Storage] The progress is not saved: {} MB are free, and saving keeps 30 MB free",
+        megabytes);
+    const int notSavedBefore = LogCount(notSaved);
     ReachLevel(5);
     Wait(1);
     EXPECT_EQ(Shows(Texts::Error_OutOfMemory()), isFull);
     EXPECT_EQ(reports, isFull ? 1 : 0);
+    EXPECT_EQ(LogCount(notSaved) - notSavedBefore, isFull ? 1 : 0);
 
     Restart();
     EXPECT_EQ(DataController::Data().LevelNumber(), isFull ? 1 : 5);

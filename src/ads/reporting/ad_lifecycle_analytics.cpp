@@ -5,6 +5,7 @@
 #include "ads/ads_controller.h"
 #include "analytics/analytics_events.h"
 #include "engine/core/log.h"
+#include "engine/core/outside_text.h"
 #include "engine/core/process_state.h"
 #include "engine/time/time.h"
 
@@ -61,7 +62,7 @@ void InterstitialAnalytics::InterstitialLoadingFinished() {
 }
 
 void InterstitialAnalytics::InterstitialLoadingFailed(const std::string& error) {
-  Log::Info("[INTER] InterstitialLoadingFailed {}", error);
+  Log::Info("[INTER] InterstitialLoadingFailed {}", OutsideText(error));
   State().interstitial.ReportLoadEnd("Ads_Interstitial_Loading_Failed");
 }
 

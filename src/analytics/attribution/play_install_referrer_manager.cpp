@@ -1,6 +1,7 @@
 #include "analytics/attribution/play_install_referrer_manager.h"
 
 #include "engine/core/log.h"
+#include "engine/core/outside_text.h"
 #include "platform/attribution/install_referrer.h"
 #include "platform/platform.h"
 #include "platform/preferences.h"
@@ -11,14 +12,15 @@ namespace {
 constexpr char kFirstInitKey[] = "FirstInitInstallReferrer";
 
 void LogIfPresent(const char* label, const auto& value) {
-  if (value) Log::Info("{}: {}", label, *value);
+  if (value) Log::Info("{}: {}", label, OutsideText(fmt::format("{}", *value)));
 }
 
 void LogDetails(const InstallReferrerDetails& details) {
   Log::Info("Install referrer details received!");
   if (const auto& error = details.error) {
     Log::Error("Error occurred!");
-    if (error->exceptionMessage) Log::Error("Exception message: {}", *error->exceptionMessage);
+    if (error->exceptionMessage)
+      Log::Error("Exception message: {}", OutsideText(*error->exceptionMessage));
     return Log::Error("Response code: {}", error->responseCode);
   }
   LogIfPresent("Install referrer", details.installReferrer);

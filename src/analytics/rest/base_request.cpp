@@ -2,6 +2,7 @@
 
 #include "analytics/user_agent/user_agent_service.h"
 #include "engine/core/log.h"
+#include "engine/core/outside_text.h"
 #include "engine/core/type_name.h"
 #include "platform/device.h"
 #include "platform/web/web_request.h"
@@ -34,10 +35,11 @@ Task<std::string> BaseRequest::SendPost(std::string data) {
     if (response.Succeeded()) {
       data = response.body;
     } else {
-      Log::Error("Request post GetType is error: {}", response.error);
+      Log::Error("Request post GetType is error: {}", OutsideText(response.error));
     }
   } catch (const std::exception& error) {
-    Log::Error("Request post ({}) is error: {}", SimpleTypeName(typeid(*this)), error.what());
+    Log::Error("Request post ({}) is error: {}", SimpleTypeName(typeid(*this)),
+               OutsideText(error.what()));
     Log::Exception(std::current_exception());
   }
   isComplete = true;

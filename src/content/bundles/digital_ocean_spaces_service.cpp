@@ -8,6 +8,7 @@
 #include "data/config/signed_address.h"
 #include "data/config/store_reach.h"
 #include "engine/core/log.h"
+#include "engine/core/outside_text.h"
 #include "engine/core/process_state.h"
 #include "engine/time/time.h"
 #include "platform/bundle/bundle_file.h"
@@ -53,7 +54,7 @@ void NoteOutcome(const std::string& key, bool isWritten) {
 Task<> Download(std::string key, fs::path file, ProgressHandler progress, Service::Completion done,
                 CancellationToken token, const char* failureLine) {
   if (const double wait = Service::WaitBeforeAsking(key); wait > 0) {
-    Log::Info("{} is not asked for again until {:.1f} s from now", key, wait);
+    Log::Info("{} is not asked for again until {:.1f} s from now", OutsideText(key), wait);
     // A download ends in a later frame, as it would with a GET.
     co_await NextFrame();
     if (done) done(true);
@@ -66,7 +67,7 @@ Task<> Download(std::string key, fs::path file, ProgressHandler progress, Servic
   try {
     written = co_await request;
   } catch (const std::exception& error) {
-    Log::Error(fmt::runtime(failureLine), key, error.what());
+    Log::Error(fmt::runtime(failureLine), OutsideText(key), OutsideText(error.what()));
   }
   if (!file.empty()) NoteOutcome(key, written);
   if (done) done(!written);
@@ -161,12 +162,12 @@ Task<bool> DigitalOceanSpacesService::GetRequest(std::string url, fs::path file,
   const HttpResponse response = request.Response();
   StoreReach::Note(response);
   if (!response.Succeeded()) {
-    Log::Info("{}", response.error);
+    Log::Info("{}", OutsideText(response.error));
     co_return false;
   }
   Files::MakeFolder(file.parent_path(), Device::Current().dataFolder);
   Files::Write(file, response.body);
-  Log::Info("Success download bundle: {}", key);
+  Log::Info("Success download bundle: {}", OutsideText(key));
   const auto size = static_cast<std::int64_t>(response.body.size());
   if (progress)
     progress(ProgressOf({.receivedBytes = size, .totalBytes = size}, true, file, key, startTime));

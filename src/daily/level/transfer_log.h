@@ -2,6 +2,7 @@
 
 #include "content/bundles/bundle_handlers.h"
 #include "engine/core/log.h"
+#include "engine/core/outside_text.h"
 
 namespace lookwell {
 
@@ -11,8 +12,8 @@ inline ProgressHandler OnWriteObjectProgressEvent(const char* tag, ProgressHandl
     if (shown) shown(progress);
     Log::Info("TRANSFER: PERCENT:{}", progress.percentDone);
     if (!progress.isCompleted) return;
-    Log::Info("{} ISCompleted {}", tag, progress.filePath);
-    Log::Info("TRANSFER: DOWNLOADED LEVEL {}", progress.key);
+    Log::Info("{} ISCompleted {}", tag, OutsideText(progress.filePath));
+    Log::Info("TRANSFER: DOWNLOADED LEVEL {}", OutsideText(progress.key));
   };
 }
 

@@ -1,6 +1,7 @@
 #include "data/backend/internet_connection_controller.h"
 
 #include "engine/core/log.h"
+#include "engine/core/outside_text.h"
 #include "engine/core/process_state.h"
 #include "engine/time/clock.h"
 #include "localization/texts.h"
@@ -58,7 +59,8 @@ Routine InternetConnectionController::Probe(std::function<void(bool)> action) {
   }
 
   internetConnected = response.Succeeded();
-  Log::Info("[InternetChecker] {} {}", internetConnected ? "Connected" : "No Connection", site);
+  Log::Info("[InternetChecker] {} {}", internetConnected ? "Connected" : "No Connection",
+            OutsideText(site));
   Log::Info("[InternetChecker] isConnected {}", internetConnected ? "True" : "False");
   if (action) action(internetConnected);
 }

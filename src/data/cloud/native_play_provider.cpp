@@ -1,6 +1,7 @@
 #include "data/cloud/native_play_provider.h"
 
 #include "engine/core/log.h"
+#include "engine/core/outside_text.h"
 #include "platform/cloud/cloud_games.h"
 #include "platform/device.h"
 #include "platform/platform.h"
@@ -24,7 +25,8 @@ void NativePlayProvider::Login(std::function<void(bool)> complete) {
 void NativePlayProvider::Authenticate(std::function<void(bool)> complete) {
   const auto answer = [self = shared_from_this(), complete](bool success,
                                                             const std::string& error) {
-    if (!success) Log::Error("[PlayService] Не удалось подключиться к Play Service: {}", error);
+    if (!success)
+      Log::Error("[PlayService] Не удалось подключиться к Play Service: {}", OutsideText(error));
     self->isLogged = success;
     if (complete) complete(success);
   };

@@ -1,6 +1,7 @@
 #include "data/config/firebase_config.h"
 
 #include "engine/core/log.h"
+#include "engine/core/outside_text.h"
 #include "engine/core/process_state.h"
 #include "foundation/main_thread.h"
 #include "platform/backend/backend_suite.h"
@@ -76,7 +77,7 @@ void FirebaseConfig::ReceiptRejected() {
 
 void FirebaseConfig::Save() {
   const auto text = data.ToJson();
-  Log::Info("{}", text);
+  Log::Info("{}", OutsideReply(text));
   Save(text);
 }
 
@@ -92,7 +93,7 @@ Task<> FirebaseConfig::ActivateAndApply() {
     MainThread::Run(Guard([this] { OnDownloaded(true); }));
   } catch (const std::exception& error) {
     // Whatever went wrong, the run must hear that the fetch has ended.
-    Log::Error("[Firebase] {}", error.what());
+    Log::Error("[Firebase] {}", OutsideText(error.what()));
     ReceiptRejected();
   }
 }

@@ -8,6 +8,7 @@
 
 #include "data/config/config_manager.h"
 #include "engine/core/log.h"
+#include "engine/core/outside_text.h"
 #include "platform/parse_json.h"
 
 namespace lookwell {
@@ -86,7 +87,7 @@ bool LevelOrderConfig::TryParse(const std::string& text) {
 bool LevelOrderConfig::Refuse(std::string_view why) {
   const std::string message =
       fmt::format("The level list {} is not used: {}. The game goes on with the list it had.",
-                  textSource.empty() ? GetCloudPath() : textSource, why);
+                  textSource.empty() ? OutsideText(GetCloudPath()) : textSource, why);
   bool isNew = false;
   {
     const std::scoped_lock lock(mutex);

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "engine/core/log.h"
+#include "engine/core/outside_text.h"
 #include "engine/core/process_state.h"
 #include "platform/platform.h"
 #include "platform/settings/app_settings.h"
@@ -24,7 +25,8 @@ struct Reach {
 std::string SubjectLine() {
   const std::string& endpoint = Platform::Get<AppSettings>().objectStore.endpoint;
   const auto address = WebAddress::Parse(endpoint);
-  return fmt::format("The object store {} cannot be reached", address ? address->host : endpoint);
+  return fmt::format("The object store {} cannot be reached",
+                     OutsideText(address ? address->host : endpoint));
 }
 
 }  // namespace
@@ -41,7 +43,7 @@ void StoreReach::Note(const HttpResponse& response) {
   }
   const std::string subject = SubjectLine();
   if (response.isUnreached && earlierWhy != response.error) {
-    Log::Warning("{}: {}", subject, response.error);
+    Log::Warning("{}: {}", subject, OutsideText(response.error));
   } else if (isAnswered && !earlierWhy.empty()) {
     // So that the terminal shows the warning again should the store go away again.
     Log::WentWell(subject);

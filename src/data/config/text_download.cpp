@@ -3,12 +3,13 @@
 #include "data/config/signed_address.h"
 #include "data/config/store_reach.h"
 #include "engine/core/log.h"
+#include "engine/core/outside_text.h"
 #include "platform/web/web_request.h"
 
 namespace lookwell::DailyChallenge {
 
 Task<std::optional<std::string>> DigitalOceanSpacesService::Download(const std::string& objectKey) {
-  Log::Info("Try to download: {}", objectKey);
+  Log::Info("Try to download: {}", OutsideText(objectKey));
   return GetRequest(GeneratePreSignedURL(objectKey));
 }
 
@@ -21,10 +22,10 @@ Task<std::optional<std::string>> DigitalOceanSpacesService::GetRequest(std::stri
   HttpResponse response = co_await request;
   StoreReach::Note(response);
   if (!response.Succeeded()) {
-    Log::Info("{}", response.error);
+    Log::Info("{}", OutsideText(response.error));
     co_return std::nullopt;
   }
-  Log::Info("{}", response.body);
+  Log::Info("{}", OutsideReply(response.body));
   co_return std::move(response.body);
 }
 

@@ -18,6 +18,8 @@ struct DataControllerState {
   bool isShowRateDialog = false;
 };
 
+constexpr const char* kNotSaved = "[Storage] The progress is not saved";
+
 DataControllerState& State() { return ProcessState<DataControllerState>(); }
 
 }  // namespace
@@ -32,6 +34,8 @@ GameSaveData& DataController::Data() {
 
 void DataController::SaveData(bool saveToRemote) {
   if (StorageUtils::IsStorageFull()) {
+    Log::Warning("{}: {} MB are free, and saving keeps {} MB free", kNotSaved,
+                 StorageUtils::FreeMegabytes().value_or(0), StorageUtils::kLeastFreeMegabytes);
     StorageIsFull().Raise();
     StorageUtils::ShowStorageFullPopup();
     return;
@@ -43,7 +47,11 @@ void DataController::SaveData(bool saveToRemote) {
   // Once the disk takes this save again, it takes the others that failed.
   if (saved) Storage::WriteUnwritten();
   if (saveToRemote) PlayServiceManager::Save();
-  if (saved) Log::Info("Данные сохранены.");
+  if (saved) {
+    Log::Info("Данные сохранены.");
+    // So that the terminal says it again should the storage fill up again.
+    Log::WentWell(kNotSaved);
+  }
 }
 
 void DataController::ResetData(bool removeFromRemote) {

@@ -35,6 +35,13 @@ void KeepUnreadable(const std::filesystem::path& path) {
   }
 }
 
+// What went wrong with a file, said with the file's name: a file's own error names it already,
+// and what a reader says is about the bytes alone.
+std::string NamingTheFile(const std::filesystem::path& path, const std::exception& error) {
+  if (dynamic_cast<const FileError*>(&error)) return error.what();
+  return fmt::format("{}: {}", path.string(), error.what());
+}
+
 }  // namespace
 
 std::filesystem::path Storage::Path() { return Device::Current().dataFolder; }
@@ -86,7 +93,7 @@ void Storage::ReadLegacy(const std::string& filePath, const Decode& decode) {
   try {
     if (Files::Exists(path)) decode(Files::Read(path));
   } catch (const std::exception& error) {
-    Log::Warning("[Storage] Load data error: {} ", error.what());
+    Log::Warning("[Storage] Load data error: {} ", NamingTheFile(path, error));
   }
 }
 
@@ -123,7 +130,7 @@ bool Storage::ReadForMigration(const std::string& filePath, const Decode& decode
     return true;
   } catch (const std::exception& error) {
     Log::Error("[Storage] Load error from old binary format, save default json  : {} ",
-               error.what());
+               NamingTheFile(path, error));
     return false;
   }
 }

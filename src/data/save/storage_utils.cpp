@@ -11,17 +11,21 @@
 namespace lookwell {
 namespace {
 
-constexpr int kLeastFreeMegabytes = 30;
-
 struct FailedWrites {
   std::set<std::string> files;
 };
 
 }  // namespace
 
-bool StorageUtils::IsStorageFull() {
+std::optional<std::int64_t> StorageUtils::FreeMegabytes() {
   const auto* space = Platform::Find<FreeSpace>();
-  return space && space->FreeMegabytes() < kLeastFreeMegabytes;
+  if (!space) return std::nullopt;
+  return space->FreeMegabytes();
+}
+
+bool StorageUtils::IsStorageFull() {
+  const auto free = FreeMegabytes();
+  return free && *free < kLeastFreeMegabytes;
 }
 
 void StorageUtils::ShowStorageFullPopup() {

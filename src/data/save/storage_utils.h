@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 
 namespace lookwell {
@@ -7,6 +9,11 @@ namespace lookwell {
 // The free-storage rule that saves and downloads obey.
 class StorageUtils {
  public:
+  // What saving and downloading leave free.
+  static constexpr int kLeastFreeMegabytes = 30;
+
+  // None where the device cannot tell.
+  static std::optional<std::int64_t> FreeMegabytes();
   static bool IsStorageFull();
   static void ShowStorageFullPopup();
 

@@ -1,6 +1,7 @@
 #include "desktop/drawing/texture.h"
 
 #include "engine/core/log.h"
+#include "engine/core/outside_text.h"
 
 namespace lookwell {
 
@@ -12,7 +13,8 @@ Texture::Texture(SDL_Renderer& renderer, const Bitmap& bitmap, SpriteSheet* shee
   if (made) handle.reset(made, SDL_DestroyTexture);
   if (!handle ||
       SDL_UpdateTexture(handle.get(), nullptr, bitmap.pixels.data(), bitmap.width * 4) != 0) {
-    Log::Error("Cannot make a {}x{} texture: {}", bitmap.width, bitmap.height, SDL_GetError());
+    Log::Error("Cannot make a {}x{} texture: {}", bitmap.width, bitmap.height,
+               OutsideText(SDL_GetError()));
     handle.reset();
     return;
   }

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/core/log.h"
+#include "engine/core/outside_text.h"
 
 namespace lookwell {
 namespace {
@@ -18,7 +19,7 @@ int MixerVolume(float volume) {
 }
 
 void LogUnplayable(const std::filesystem::path& file) {
-  Log::Error("[Sound] Cannot play {}: {}", file.string(), SDL_GetError());
+  Log::Error("[Sound] Cannot play {}: {}", file.string(), OutsideText(SDL_GetError()));
 }
 
 void MixMusic(void* music, Uint8* stream, int bytes) {
@@ -30,7 +31,7 @@ void MixMusic(void* music, Uint8* stream, int bytes) {
 
 std::shared_ptr<SdlAudioOutput> SdlAudioOutput::Open() {
   if (Mix_OpenAudio(kSamplesPerSecond, MIX_DEFAULT_FORMAT, 2, kBufferSamples) != 0) {
-    Log::Info("[Sound] No sound device, so the game is silent ({})", SDL_GetError());
+    Log::Info("[Sound] No sound device, so the game is silent ({})", OutsideText(SDL_GetError()));
     if (SDL_WasInit(SDL_INIT_AUDIO)) SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return nullptr;
   }

@@ -5,6 +5,7 @@
 #include <mutex>
 #include <string>
 
+#include "engine/core/outside_text.h"
 #include "engine/core/process_state.h"
 
 namespace lookwell {
@@ -67,7 +68,10 @@ void Log::Exception(std::exception_ptr exception) {
   }
 }
 
-void Log::Write(LogLevel level, std::string_view message) {
+void Log::Write(LogLevel level, std::string_view text) {
+  // Whatever a message holds, it stays one line of the log, and leaves the terminal as it was.
+  const std::string escaped = WithoutControls(text);
+  const std::string_view message = escaped;
   if (IsEnabled() || level == LogLevel::Exception) {
     const std::string line = fmt::format("{}: {}\n", kLevelNames[static_cast<int>(level)], message);
     Outputs& outputs = TheOutputs();
@@ -100,7 +104,9 @@ void Log::SetFile(std::FILE* file, std::size_t maxBytes, LogLevel shownFrom) {
   outputs.lastShown.clear();
 }
 
-void Log::WentWell(std::string_view about) {
+void Log::WentWell(std::string_view text) {
+  // As the lines that it names were written.
+  const std::string about = WithoutControls(text);
   Outputs& outputs = TheOutputs();
   const std::lock_guard lock(outputs.mutex);
   std::erase_if(outputs.lastShown,

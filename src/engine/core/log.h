@@ -31,6 +31,8 @@ class Log {
     Write(LogLevel::Error, fmt::format(format, std::forward<Args>(arguments)...));
   }
   static void Exception(std::exception_ptr exception);
+  // A message is one line whatever it holds: line breaks, other control characters and what could
+  // reorder the terminal's text are escaped, as OutsideText does, but not quoted.
   static void Write(LogLevel level, std::string_view message);
 
   // While off, only exceptions are printed: each is a bug that someone has to see.
@@ -49,7 +51,7 @@ class Log {
   // gone well since, so that standard error shows them again should they recur.
   static void WentWell(std::string_view about);
 
-  // Raised for every line, printed or not, on the thread that wrote it.
+  // Raised for every line, printed or not, as it was written, on the thread that wrote it.
   static Event<LogLevel, std::string_view>& Written();
 };
 

@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 #include "engine/core/utf8.h"
 
 namespace lookwell {
@@ -26,6 +28,38 @@ bool IsBroken(std::string_view text, std::size_t start, std::size_t end, char32_
   return code == 0xFFFD && !(end - start == 3 && text.substr(start, 3) == "\xEF\xBF\xBD");
 }
 
+// Appends text[0, end) with each character that IsUnsafe, and each broken byte, escaped; quotes and
+// backslashes too when the text is shown in quotes.
+void AppendEscaped(std::string& shown, std::string_view text, std::size_t end, bool isQuoted) {
+  for (std::size_t position = 0; position < end;) {
+    char32_t code = 0;
+    const std::size_t next = CharacterEnd(text, position, code);
+    if (IsBroken(text, position, next, code)) {
+      // Only the lead byte: what follows it is read again on its own.
+      shown += fmt::format("\\x{:02x}", static_cast<unsigned char>(text[position]));
+      position += 1;
+      continue;
+    }
+    switch (code) {
+      case '\n': shown += "\\n"; break;
+      case '\r': shown += "\\r"; break;
+      case '\t': shown += "\\t"; break;
+      default:
+        if ((code == '"' || code == '\\') && isQuoted) {
+          shown += '\\';
+          shown += static_cast<char>(code);
+        } else if (code < 0x80 && IsUnsafe(code)) {
+          shown += fmt::format("\\x{:02x}", static_cast<unsigned>(code));
+        } else if (IsUnsafe(code)) {
+          shown += fmt::format("\\u{:04x}", static_cast<unsigned>(code));
+        } else {
+          shown.append(text.substr(position, next - position));
+        }
+    }
+    position = next;
+  }
+}
+
 }  // namespace
 
 std::string OutsideText(std::string_view text, std::size_t maxBytes) {
@@ -43,34 +77,19 @@ std::string OutsideText(std::string_view text, std::size_t maxBytes) {
   if (isPlain && !isCut) return std::string(text);
 
   std::string shown = "\"";
-  for (std::size_t position = 0; position < kept;) {
-    char32_t code = 0;
-    const std::size_t end = CharacterEnd(text, position, code);
-    if (IsBroken(text, position, end, code)) {
-      // Only the lead byte: what follows it is read again on its own.
-      shown += fmt::format("\\x{:02x}", static_cast<unsigned char>(text[position]));
-      position += 1;
-      continue;
-    }
-    switch (code) {
-      case '\n': shown += "\\n"; break;
-      case '\r': shown += "\\r"; break;
-      case '\t': shown += "\\t"; break;
-      case '"': shown += "\\\""; break;
-      case '\\': shown += "\\\\"; break;
-      default:
-        if (code < 0x80 && IsUnsafe(code)) {
-          shown += fmt::format("\\x{:02x}", static_cast<unsigned>(code));
-        } else if (IsUnsafe(code)) {
-          shown += fmt::format("\\u{:04x}", static_cast<unsigned>(code));
-        } else {
-          shown.append(text.substr(position, end - position));
-        }
-    }
-    position = end;
-  }
+  AppendEscaped(shown, text, kept, true);
   shown += '"';
   if (isCut) shown += fmt::format("… ({} bytes in all)", text.size());
+  return shown;
+}
+
+std::string WithoutControls(std::string_view text) {
+  const bool isPrintableAscii =
+      std::ranges::all_of(text, [](char byte) { return byte >= 0x20 && byte < 0x7F; });
+  if (isPrintableAscii) return std::string(text);
+  std::string shown;
+  shown.reserve(text.size());
+  AppendEscaped(shown, text, text.size(), false);
   return shown;
 }
 

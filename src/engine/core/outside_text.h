@@ -25,4 +25,8 @@ inline std::string OutsideReply(std::string_view body) {
   return OutsideText(body, kShownReplyBytes);
 }
 
+// Any text with what could start a line of the log or drive a terminal escaped as OutsideText does,
+// but neither quoted nor cut: the log's last guard for every line it writes.
+std::string WithoutControls(std::string_view text);
+
 }  // namespace lookwell

@@ -4,8 +4,8 @@
 #include "content/level/built_in_levels.h"
 #include "content/level/level_data.h"
 #include "content/load_ab_controller.h"
-#include "data/config/config_manager.h"
 #include "engine/core/log.h"
+#include "engine/core/outside_text.h"
 
 namespace lookwell {
 
@@ -22,7 +22,11 @@ std::string NormalLevelLoadingScreen::ObjectKey() const {
 }
 
 std::string NormalLevelLoadingScreen::LevelKey() const {
-  return LevelAbRequest::GetKey(Data.LevelIndex);
+  const std::string key = LevelAbRequest::GetKey(Data.LevelIndex);
+  // A list entry without its "path" has no name but its place.
+  if (key.empty())
+    return fmt::format("at place {} of the level list, which has no \"path\",", Data.LevelIndex);
+  return OutsideText(key);
 }
 
 bool NormalLevelLoadingScreen::IsBundleValid() const {
@@ -37,9 +41,8 @@ void NormalLevelLoadingScreen::Download(ProgressHandler progress, CompleteHandle
 void NormalLevelLoadingScreen::CheckBundleLevel(const LevelData& level) const {
   const auto count = std::ssize(level.Items());
   if (count == LevelData::kNormalItemCount) return;
-  Log::Warning("The level {} holds {} item{}, but a normal level is won by finding {}.",
-               ConfigManager::LevelOrderConfig().GetPath(Data.LevelIndex), count,
-               count == 1 ? "" : "s", LevelData::kNormalItemCount);
+  Log::Warning("The level {} holds {} item{}, but a normal level is won by finding {}.", LevelKey(),
+               count, count == 1 ? "" : "s", LevelData::kNormalItemCount);
 }
 
 }  // namespace lookwell

@@ -14,6 +14,7 @@
 #include "content/load_ab_controller.h"
 #include "data/save/data_controller.h"
 #include "engine/core/log.h"
+#include "engine/core/outside_text.h"
 #include "engine/time/time.h"
 #include "foundation/delay_call.h"
 #include "platform/bundle/bundle_file.h"
@@ -167,7 +168,7 @@ void LevelLoader::LoadBundleFromFileSystem() {
 void LevelLoader::DeleteBundle() const {
   std::error_code error;
   std::filesystem::remove(BundlePath(), error);
-  if (error) Log::Warning("Cannot delete {}: {}", BundlePath(), error.message());
+  if (error) Log::Warning("Cannot delete {}: {}", OutsideText(BundlePath()), error.message());
 }
 
 void LevelLoader::OnLoaded(std::shared_ptr<const LevelData> level) {

@@ -7,6 +7,7 @@
 #include "content/bundles/bundle_handlers.h"
 #include "engine/async/routine.h"
 #include "engine/core/event.h"
+#include "engine/core/outside_text.h"
 #include "engine/core/process_state.h"
 #include "engine/objects/template.h"
 #include "ui/views/screen_view.h"
@@ -49,8 +50,8 @@ class LevelLoader {
   // Where a mode's level comes from.
   virtual std::shared_ptr<const LevelData> FindBuiltInLevel() const { return nullptr; }
   virtual std::string BundlePath() const = 0;
-  // The name by which the level's maker knows it, for what the log says about the level.
-  virtual std::string LevelKey() const { return ObjectKey(); }
+  // The name by which the level's maker knows it, fit for what the log says about the level.
+  virtual std::string LevelKey() const { return OutsideText(ObjectKey()); }
   virtual bool IsBundleValid() const = 0;
   virtual void Download(ProgressHandler progress, CompleteHandler complete) = 0;
   // Whether a level without a background picture is refused.

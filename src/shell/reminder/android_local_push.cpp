@@ -2,6 +2,7 @@
 
 #include "analytics/analytics_events.h"
 #include "engine/core/log.h"
+#include "engine/core/outside_text.h"
 #include "platform/notification_service.h"
 #include "platform/platform.h"
 
@@ -24,7 +25,7 @@ void AndroidLocalPush::ClickLastPush() {
   try {
     const auto channel = Service().TakeLastOpenedChannel();
     if (!channel) return;
-    Log::Info("[AndroidLocalPush] LastRespondedNotification {}", *channel);
+    Log::Info("[AndroidLocalPush] LastRespondedNotification {}", OutsideText(*channel));
     AnalyticsEvents::CustomEventAppMetrica(*channel);
   } catch (const std::runtime_error&) {
     Log::Info("[AndroidLocalPush] null clicked push");
