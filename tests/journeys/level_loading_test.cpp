@@ -133,6 +133,16 @@ TEST_F(LevelLoading, ABundleThatIsRefusedLeavesOneWarningThatNamesTheLevelAndIts
       {"its picture 3.png does not decode", levelOf({itemOf("3.png")}), {{"3.png", "no picture"}}},
       {"its Bundle.asset names items/3.png, which the bundle lacks",
        levelOf({itemOf("items/3.png")})},
+      // Outside text, which could reorder what the terminal shows, or start a line of its own.
+      {R"(its Bundle.asset names "items/\u202e3.png", which the bundle lacks)",
+       levelOf({itemOf("items/\u202e3.png")})},
+      {R"(the "coords" of item 2 ("b\nerror: forged") is not two numbers)",
+       [&] {
+         Json asset = levelOf({itemOf("p.png"), itemOf("p.png")});
+         asset["items"][1]["id"] = "b\nerror: forged";
+         asset["items"][1]["coords"] = {1};
+         return asset;
+       }()},
       {"its picture wide.png is larger than 4096 pixels a side",
        levelOf({itemOf("wide.png")}),
        {{"wide.png", Png(4097, 1)}}},
@@ -143,7 +153,7 @@ TEST_F(LevelLoading, ABundleThatIsRefusedLeavesOneWarningThatNamesTheLevelAndIts
       {"it lists 1001 items, more than 1000", levelOf(Json(1001, itemOf("p.png")))},
       {"its Bundle.asset does not read: JSON nested too deeply",
        Json::parse(std::string(100, '[') + std::string(100, ']'))},
-      {"item 0's \"coords\" is out of range",
+      {"the \"coords\" of item 1 (a) is out of range",
        [&] {
          Json asset = one;
          asset["items"][0]["coords"] = {2e6, 0};
