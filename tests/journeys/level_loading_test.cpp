@@ -20,6 +20,7 @@
 #include "foundation/scene_names.h"
 #include "platform/files.h"
 #include "platform/platform.h"
+#include "support/jpeg_bytes.h"
 #include "support/level_journey.h"
 #include "support/scripted_download.h"
 #include "support/zip_bytes.h"
@@ -122,6 +123,15 @@ TEST_F(LevelLoading, ABundleThatIsRefusedLeavesOneWarningThatNamesTheLevelAndIts
     return Json{{"type", "LevelData"}, {"background", "p.png"}, {"items", std::move(items)}};
   };
   const Json one = levelOf({itemOf("p.png")});
+  const auto onBackground = [&](const std::string& background) {
+    Json asset = one;
+    asset["background"] = background;
+    return asset;
+  };
+  // Its first 60%, as a copy that broke off.
+  const auto cutShort = [](const std::string& file) {
+    return file.substr(0, file.size() * 6 / 10);
+  };
   struct Case {
     std::string fault;
     Json asset;
@@ -153,6 +163,12 @@ TEST_F(LevelLoading, ABundleThatIsRefusedLeavesOneWarningThatNamesTheLevelAndIts
       {"it lists 1001 items, more than 1000", levelOf(Json(1001, itemOf("p.png")))},
       {"its Bundle.asset does not read: JSON nested too deeply",
        Json::parse(std::string(100, '[') + std::string(100, ']'))},
+      {"its picture back.jpg is cut short",
+       onBackground("back.jpg"),
+       {{"back.jpg", cutShort(FlatJpeg(400, 300, {222, 168, 64}))}}},
+      {"its picture back.png is cut short",
+       onBackground("back.png"),
+       {{"back.png", cutShort(Png(400, 300))}}},
       {"the \"coords\" of item 1 (a) is out of range",
        [&] {
          Json asset = one;

@@ -17,6 +17,7 @@
 #include "engine/graphics/bitmap.h"
 #include "engine/host/host.h"
 #include "platform/bundle/bundle_file.h"
+#include "platform/bundle/image_end.h"
 #include "platform/bundle/image_size.h"
 #include "platform/parse_json.h"
 
@@ -157,6 +158,10 @@ class LevelReader {
       }
     }
 
+    // Such a file may decode, with what it lacks drawn grey.
+    for (std::size_t i = 0; i < files.size(); ++i) {
+      Require(!IsCutShort(files[i]), "its picture {} is cut short", OutsideText(names[i]));
+    }
     const auto pictures = PictureDecoding(*Host::Current().images, files).Run();
     Require(pictures.has_value(), "its pictures hold more than {} pixels", kMaxLevelPixels);
     for (std::size_t i = 0; i < files.size(); ++i) {
