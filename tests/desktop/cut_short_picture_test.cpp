@@ -27,6 +27,7 @@ TEST(CutShortPicture, IsToldFromAWholeOneInTheFormsThatToolsSave) {
       {"baseline", FlatJpeg(64, 48, colour)},
       {"progressive", FlatJpeg(64, 48, colour, {.isProgressive = true})},
       {"with a thumbnail", FlatJpeg(64, 48, colour, {.app1 = thumbnail})},
+      {"YCCK", FlatJpeg(64, 48, colour, {.colours = JpegColours::kAdobeYcck})},
       {"PNG", Files::Read(folder / "p.png")},
   };
   SdlImageDecoder decoder;

@@ -14,6 +14,7 @@
 #include "data/config/config_manager.h"
 #include "desktop/drawing/screenshot.h"
 #include "engine/async/scheduler.h"
+#include "engine/host/host.h"
 #include "engine/objects/scenes.h"
 #include "engine/resources.h"
 #include "engine/time/time.h"
@@ -206,6 +207,34 @@ TEST_F(LevelLoading, ABundleThatIsRefusedLeavesOneWarningThatNamesTheLevelAndIts
               1);
     Tap("Home");
     WaitForTarget("ButtonPlay");
+  }
+}
+
+// As other viewers show it, whether its picture is saved in RGB or, as for print, in CMYK.
+TEST_F(LevelLoading, ABackgroundShowsItsColoursInEveryColourSpace) {
+  StartAtLevel(kDownloadedLevel);
+  const std::string asset = R"({"type": "LevelData", "background": "back.jpg", "items": [
+      {"id": "a", "spriteLevel": "p.png", "spriteUi": "p.png", "coords": [300, 200]}]})";
+  const std::string path = LoadAbController::Instance().GetLevelStoragePath(kDownloadedLevel);
+  for (const auto colours :
+       {JpegColours::kRgb, JpegColours::kCmyk, JpegColours::kAdobeCmyk, JpegColours::kAdobeYcck}) {
+    SCOPED_TRACE(static_cast<int>(colours));
+    Files::Write(path,
+                 ZipBytes({{"back.jpg", FlatJpeg(1600, 900, {222, 168, 64}, {.colours = colours})},
+                           {"p.png", *Resources::ReadFile("icons/star.png")},
+                           {"Bundle.asset", asset}}));
+    Tap("ButtonPlay");
+    WaitForPlay();
+    const TemporaryFolder folder;
+    Game().Shot(folder / "shot.png");
+    const auto shot = Host::Current().images->Decode(Files::Read(folder / "shot.png"), 1 << 14);
+    ASSERT_TRUE(shot);
+    const std::uint32_t middle = shot->pixels[shot->pixels.size() / 2 + shot->width / 2];
+    EXPECT_NEAR(middle >> 16 & 0xFF, 222, 4);
+    EXPECT_NEAR(middle >> 8 & 0xFF, 168, 4);
+    EXPECT_NEAR(middle & 0xFF, 64, 4);
+    Back();
+    Tap("buttonHome");
   }
 }
 

@@ -45,12 +45,29 @@ void NoteJpegMessage(j_common_ptr jpeg, int level) {
     reinterpret_cast<JpegErrors*>(jpeg->err)->isCutShort = true;
 }
 
+std::uint32_t Scaled(std::uint32_t value, std::uint32_t share) {
+  return (value * share + 127) / 255;
+}
+
+// A row of CMYK, four bytes a pixel, into 0xAARRGGBB in its place. The Adobe marker tells that
+// the values are stored inverted, 255 meaning no ink, as image editors save them.
+void CmykToColour(std::uint32_t* row, std::size_t width, bool isInverted) {
+  auto* bytes = reinterpret_cast<const unsigned char*>(row);
+  for (std::size_t i = 0; i < width; ++i, bytes += 4) {
+    std::uint32_t cmyk[4];
+    for (int channel = 0; channel < 4; ++channel)
+      cmyk[channel] = isInverted ? bytes[channel] : 255 - bytes[channel];
+    row[i] = 0xFF000000 | Scaled(cmyk[0], cmyk[3]) << 16 | Scaled(cmyk[1], cmyk[3]) << 8 |
+             Scaled(cmyk[2], cmyk[3]);
+  }
+}
+
 enum class JpegDecoding { kDone, kRefused, kLeftToSdl };
 
 // Decodes a JPEG straight into 32-bit pixels. Through SDL2_image a picture would exist twice while
-// it is converted, which matters for large level backgrounds. Refuses a file that ends early.
-// Anything else that the codec refuses, or cannot give as 32-bit colour, is left to SDL2_image.
-// Holds nothing that a jump out of the codec would skip.
+// it is converted, which matters for large level backgrounds, and CMYK would come out with red and
+// blue swapped. Refuses a file that ends early. Anything else that the codec refuses is left to
+// SDL2_image. Holds nothing that a jump out of the codec would skip.
 JpegDecoding DecodeJpeg(std::string_view bytes, int maxSide, Bitmap& bitmap) {
   jpeg_decompress_struct jpeg;
   JpegErrors errors;
@@ -64,8 +81,9 @@ JpegDecoding DecodeJpeg(std::string_view bytes, int maxSide, Bitmap& bitmap) {
   jpeg_create_decompress(&jpeg);
   jpeg_mem_src(&jpeg, reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
   jpeg_read_header(&jpeg, TRUE);
-  // Blue, green, red and an opaque alpha: 0xAARRGGBB in memory.
-  jpeg.out_color_space = JCS_EXT_BGRA;
+  const bool isCmyk = jpeg.jpeg_color_space == JCS_CMYK || jpeg.jpeg_color_space == JCS_YCCK;
+  // Else blue, green, red and an opaque alpha: 0xAARRGGBB in memory.
+  jpeg.out_color_space = isCmyk ? JCS_CMYK : JCS_EXT_BGRA;
   jpeg_start_decompress(&jpeg);
   const bool fits = jpeg.output_width >= 1 && jpeg.output_height >= 1 &&
                     std::cmp_less_equal(std::max(jpeg.output_width, jpeg.output_height), maxSide);
@@ -74,9 +92,10 @@ JpegDecoding DecodeJpeg(std::string_view bytes, int maxSide, Bitmap& bitmap) {
     bitmap.height = static_cast<int>(jpeg.output_height);
     bitmap.pixels.resize(static_cast<std::size_t>(bitmap.width) * bitmap.height);
     while (jpeg.output_scanline < jpeg.output_height) {
-      auto* row =
-          reinterpret_cast<JSAMPLE*>(&bitmap.pixels[jpeg.output_scanline * jpeg.output_width]);
+      std::uint32_t* pixels = &bitmap.pixels[jpeg.output_scanline * jpeg.output_width];
+      auto* row = reinterpret_cast<JSAMPLE*>(pixels);
       jpeg_read_scanlines(&jpeg, &row, 1);
+      if (isCmyk) CmykToColour(pixels, jpeg.output_width, jpeg.saw_Adobe_marker);
     }
     jpeg_finish_decompress(&jpeg);
   }
