@@ -170,6 +170,18 @@ TEST_F(LevelLoading, ABundleThatIsRefusedLeavesOneWarningThatNamesTheLevelAndIts
       {"its picture back.png is cut short",
        onBackground("back.png"),
        {{"back.png", cutShort(Png(400, 300))}}},
+      // It could never be found. The first two lie partly on the picture, and are counted from 1.
+      {"its item 3 (apple) lies wholly outside its background of 1600 x 900 pixels, at 5000, 0",
+       [&] {
+         Json asset = onBackground("back.png");
+         asset["items"] = {itemOf("p.png"), itemOf("p.png"), itemOf("p.png")};
+         asset["items"][0]["coords"] = {800, 450};
+         asset["items"][1]["coords"] = {-790, 0};
+         asset["items"][2]["id"] = "apple";
+         asset["items"][2]["coords"] = {5000, 0};
+         return asset;
+       }(),
+       {{"back.png", Png(1600, 900)}}},
       {"the \"coords\" of item 1 (a) is out of range",
        [&] {
          Json asset = one;

@@ -63,6 +63,14 @@ Vec2 ReadVector(const Json& record, const char* name, std::string_view item) {
   return {numbers[0].get<float>(), numbers[1].get<float>()};
 }
 
+// Whether an item's picture, centred at its position, shares any pixel with the background, which
+// is centred at the origin.
+bool LiesOn(const HiddenItem& item, const Sprite& background) {
+  const Vec2 reach = (background.Size() + item.LevelSprite().Size()) / 2.f;
+  const Vec2 centre = item.Position();
+  return std::abs(centre.x) < reach.x && std::abs(centre.y) < reach.y;
+}
+
 // Decodes a level's pictures side by side, since the level opens only once they all are: at most
 // kDecoders at a time, the calling thread among them. Once the pictures exceed kMaxLevelPixels no
 // more are started, which bounds what a hostile bundle can make us hold. A picture that cannot be
@@ -171,6 +179,14 @@ class LevelReader {
     for (std::size_t i = 0; i < level.items.size(); ++i) {
       level.items[i].spriteLevel.bitmap = (*pictures)[itemPictures[i].first];
       level.items[i].spriteUi.bitmap = (*pictures)[itemPictures[i].second];
+      // It could never be found, and so the level never won.
+      const HiddenItem& item = level.items[i];
+      if (hasBackground && !LiesOn(item, level.background)) {
+        const Vec2 size = level.background.Size();
+        throw Refusal(fmt::format(
+            "its {} lies wholly outside its background of {} x {} pixels, at {}, {}",
+            ItemName(i, item.id), size.x, size.y, item.Position().x, item.Position().y));
+      }
     }
     return level;
   }
