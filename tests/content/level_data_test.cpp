@@ -63,6 +63,25 @@ TEST(LevelData, WhatCannotBePlayedIsNoLevel) {
   }
 }
 
+// Every picture is 100 x 100, so an item is on the background while its centre lies less than 100
+// pixels from the background's across and up.
+TEST(LevelData, AnItemIsPlayedWhileAnyPartOfItLiesOnTheBackground) {
+  TestDevice device;
+  const auto sprites = R"("spriteLevel": "a", "spriteUi": "a", )"s;
+  for (const auto& [place, isPlayed] : std::vector<std::pair<std::string, bool>>{
+           {R"("coords": [99.5, -99.5])", true},
+           {R"("coords": [150, 0], "offset": [-60, 0])", true},
+           {R"("coords": [100, 0])", false},
+           {R"("coords": [0, -5000])", false},
+           {R"("coords": [0, 99], "offset": [0, 1])", false},
+       }) {
+    EXPECT_EQ(bool(Parse(WithItem(sprites + place))), isPlayed) << place;
+  }
+  // With no background to lie on, it is the mode's to say whether the level is played.
+  EXPECT_TRUE(
+      Parse(R"({"type": "LevelData", "items": [{)" + sprites + R"("coords": [5000, 0]}]})"));
+}
+
 // A picture's bytes are its side in pixels; every decoding is counted.
 class SideDecoder : public IImageDecoder {
  public:

@@ -14,12 +14,14 @@
 #include "data/config/config_manager.h"
 #include "desktop/drawing/screenshot.h"
 #include "engine/async/scheduler.h"
+#include "engine/host/host.h"
 #include "engine/objects/scenes.h"
 #include "engine/resources.h"
 #include "engine/time/time.h"
 #include "foundation/scene_names.h"
 #include "platform/files.h"
 #include "platform/platform.h"
+#include "support/jpeg_bytes.h"
 #include "support/level_journey.h"
 #include "support/scripted_download.h"
 #include "support/zip_bytes.h"
@@ -122,6 +124,15 @@ TEST_F(LevelLoading, ABundleThatIsRefusedLeavesOneWarningThatNamesTheLevelAndIts
     return Json{{"type", "LevelData"}, {"background", "p.png"}, {"items", std::move(items)}};
   };
   const Json one = levelOf({itemOf("p.png")});
+  const auto onBackground = [&](const std::string& background) {
+    Json asset = one;
+    asset["background"] = background;
+    return asset;
+  };
+  // Its first 60%, as a copy that broke off.
+  const auto cutShort = [](const std::string& file) {
+    return file.substr(0, file.size() * 6 / 10);
+  };
   struct Case {
     std::string fault;
     Json asset;
@@ -133,6 +144,16 @@ TEST_F(LevelLoading, ABundleThatIsRefusedLeavesOneWarningThatNamesTheLevelAndIts
       {"its picture 3.png does not decode", levelOf({itemOf("3.png")}), {{"3.png", "no picture"}}},
       {"its Bundle.asset names items/3.png, which the bundle lacks",
        levelOf({itemOf("items/3.png")})},
+      // Outside text, which could reorder what the terminal shows, or start a line of its own.
+      {R"(its Bundle.asset names "items/\u202e3.png", which the bundle lacks)",
+       levelOf({itemOf("items/\u202e3.png")})},
+      {R"(the "coords" of item 2 ("b\nerror: forged") is not two numbers)",
+       [&] {
+         Json asset = levelOf({itemOf("p.png"), itemOf("p.png")});
+         asset["items"][1]["id"] = "b\nerror: forged";
+         asset["items"][1]["coords"] = {1};
+         return asset;
+       }()},
       {"its picture wide.png is larger than 4096 pixels a side",
        levelOf({itemOf("wide.png")}),
        {{"wide.png", Png(4097, 1)}}},
@@ -143,7 +164,25 @@ TEST_F(LevelLoading, ABundleThatIsRefusedLeavesOneWarningThatNamesTheLevelAndIts
       {"it lists 1001 items, more than 1000", levelOf(Json(1001, itemOf("p.png")))},
       {"its Bundle.asset does not read: JSON nested too deeply",
        Json::parse(std::string(100, '[') + std::string(100, ']'))},
-      {"item 0's \"coords\" is out of range",
+      {"its picture back.jpg is cut short",
+       onBackground("back.jpg"),
+       {{"back.jpg", cutShort(FlatJpeg(400, 300, {222, 168, 64}))}}},
+      {"its picture back.png is cut short",
+       onBackground("back.png"),
+       {{"back.png", cutShort(Png(400, 300))}}},
+      // It could never be found. The first two lie partly on the picture, and are counted from 1.
+      {"its item 3 (apple) lies wholly outside its background of 1600 x 900 pixels, at 5000, 0",
+       [&] {
+         Json asset = onBackground("back.png");
+         asset["items"] = {itemOf("p.png"), itemOf("p.png"), itemOf("p.png")};
+         asset["items"][0]["coords"] = {800, 450};
+         asset["items"][1]["coords"] = {-790, 0};
+         asset["items"][2]["id"] = "apple";
+         asset["items"][2]["coords"] = {5000, 0};
+         return asset;
+       }(),
+       {{"back.png", Png(1600, 900)}}},
+      {"the \"coords\" of item 1 (a) is out of range",
        [&] {
          Json asset = one;
          asset["items"][0]["coords"] = {2e6, 0};
@@ -180,6 +219,34 @@ TEST_F(LevelLoading, ABundleThatIsRefusedLeavesOneWarningThatNamesTheLevelAndIts
               1);
     Tap("Home");
     WaitForTarget("ButtonPlay");
+  }
+}
+
+// As other viewers show it, whether its picture is saved in RGB or, as for print, in CMYK.
+TEST_F(LevelLoading, ABackgroundShowsItsColoursInEveryColourSpace) {
+  StartAtLevel(kDownloadedLevel);
+  const std::string asset = R"({"type": "LevelData", "background": "back.jpg", "items": [
+      {"id": "a", "spriteLevel": "p.png", "spriteUi": "p.png", "coords": [300, 200]}]})";
+  const std::string path = LoadAbController::Instance().GetLevelStoragePath(kDownloadedLevel);
+  for (const auto colours :
+       {JpegColours::kRgb, JpegColours::kCmyk, JpegColours::kAdobeCmyk, JpegColours::kAdobeYcck}) {
+    SCOPED_TRACE(static_cast<int>(colours));
+    Files::Write(path,
+                 ZipBytes({{"back.jpg", FlatJpeg(1600, 900, {222, 168, 64}, {.colours = colours})},
+                           {"p.png", *Resources::ReadFile("icons/star.png")},
+                           {"Bundle.asset", asset}}));
+    Tap("ButtonPlay");
+    WaitForPlay();
+    const TemporaryFolder folder;
+    Game().Shot(folder / "shot.png");
+    const auto shot = Host::Current().images->Decode(Files::Read(folder / "shot.png"), 1 << 14);
+    ASSERT_TRUE(shot);
+    const std::uint32_t middle = shot->pixels[shot->pixels.size() / 2 + shot->width / 2];
+    EXPECT_NEAR(middle >> 16 & 0xFF, 222, 4);
+    EXPECT_NEAR(middle >> 8 & 0xFF, 168, 4);
+    EXPECT_NEAR(middle & 0xFF, 64, 4);
+    Back();
+    Tap("buttonHome");
   }
 }
 

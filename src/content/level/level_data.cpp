@@ -13,9 +13,11 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/outside_text.h"
 #include "engine/graphics/bitmap.h"
 #include "engine/host/host.h"
 #include "platform/bundle/bundle_file.h"
+#include "platform/bundle/image_end.h"
 #include "platform/bundle/image_size.h"
 #include "platform/parse_json.h"
 
@@ -30,8 +32,6 @@ constexpr int kMaxSidePixels = 4096;
 // The largest background, and as much again for the items.
 constexpr std::size_t kMaxLevelPixels = 2 * kMaxSidePixels * kMaxSidePixels;
 constexpr double kMaxCoordinatePixels = 1e6;
-// Of a name from the bundle in a reason, so that a hostile one cannot flood the log.
-constexpr std::size_t kMaxShownNameBytes = 200;
 
 // What makes a bundle no level, said to the level's maker: "its picture 3.png does not decode".
 class Refusal : public std::runtime_error {
@@ -44,25 +44,31 @@ void Require(bool condition, fmt::format_string<Args...> reason, Args&&... argum
   if (!condition) throw Refusal(fmt::format(reason, std::forward<Args>(arguments)...));
 }
 
-// A name as the bundle has it, escaped and quoted should it hold what would break a line of the
-// log.
-std::string Shown(std::string_view name) {
-  const bool isPlain =
-      name.size() <= kMaxShownNameBytes &&
-      std::ranges::none_of(name, [](unsigned char c) { return c < ' ' || c == 0x7F; });
-  return isPlain ? std::string(name) : fmt::format("{:?}", name.substr(0, kMaxShownNameBytes));
+// An item as its maker counts them, from 1, with its id: "item 3 (apple)".
+std::string ItemName(std::size_t index, std::string_view id) {
+  return id.empty() ? fmt::format("item {}", index + 1)
+                    : fmt::format("item {} ({})", index + 1, OutsideText(id));
 }
 
-Vec2 ReadVector(const Json& record, const char* name, std::size_t item) {
+// `item` names the item, as ItemName does.
+Vec2 ReadVector(const Json& record, const char* name, std::string_view item) {
   const auto numbers = ListMember(record, name);
   if (numbers.empty()) return Vec2(0);
   Require(numbers.size() == 2 && std::ranges::all_of(numbers, &Json::is_number),
-          "item {}'s \"{}\" is not two numbers", item, name);
+          "the \"{}\" of {} is not two numbers", name, item);
   for (const auto& number : numbers) {
     Require(std::abs(number.get<double>()) <= kMaxCoordinatePixels,
-            "item {}'s \"{}\" is out of range", item, name);
+            "the \"{}\" of {} is out of range", name, item);
   }
   return {numbers[0].get<float>(), numbers[1].get<float>()};
+}
+
+// Whether an item's picture, centred at its position, shares any pixel with the background, which
+// is centred at the origin.
+bool LiesOn(const HiddenItem& item, const Sprite& background) {
+  const Vec2 reach = (background.Size() + item.LevelSprite().Size()) / 2.f;
+  const Vec2 centre = item.Position();
+  return std::abs(centre.x) < reach.x && std::abs(centre.y) < reach.y;
 }
 
 // Decodes a level's pictures side by side, since the level opens only once they all are: at most
@@ -131,7 +137,7 @@ class LevelReader {
     std::string type;
     ReadMember(asset, "type", type);
     Require(type == assetType, "its {} is not a {} but {}", kAsset, assetType,
-            type.empty() ? "of no type" : "a " + Shown(type));
+            type.empty() ? "of no type" : "a " + OutsideText(type));
     const auto items = ListMember(asset, "items");
     Require(!items.empty() && items.size() <= kMaxItems, "it lists {} items{}", items.size(),
             items.empty() ? "" : fmt::format(", more than {}", kMaxItems));
@@ -140,24 +146,30 @@ class LevelReader {
     ReadMember(asset, "name", level.name);
     const bool hasBackground = FindMember(asset, "background") != nullptr;
     // The background first: it is the largest, and the others decode beside it.
-    const std::size_t background = hasBackground ? EntryOf(asset, "background", "its") : 0;
+    const std::size_t background =
+        hasBackground ? EntryOf(asset, "background", "its Bundle.asset") : 0;
     std::vector<std::pair<std::size_t, std::size_t>> itemPictures;
     for (const auto& record : items) {
       const std::size_t index = level.items.size();
-      Require(record.is_object(), "its item {} is no object", index);
+      Require(record.is_object(), "its {} is no object", ItemName(index, ""));
+      std::string id;
       try {
-        HiddenItem& item =
-            level.items.emplace_back(HiddenItem{.coords = ReadVector(record, "coords", index),
-                                                .offset = ReadVector(record, "offset", index)});
-        ReadMember(record, "id", item.id);
-        const std::string owner = fmt::format("item {}'s", index);
-        itemPictures.emplace_back(EntryOf(record, "spriteLevel", owner),
-                                  EntryOf(record, "spriteUi", owner));
+        ReadMember(record, "id", id);
+        const std::string name = ItemName(index, id);
+        level.items.push_back(HiddenItem{.id = id,
+                                         .coords = ReadVector(record, "coords", name),
+                                         .offset = ReadVector(record, "offset", name)});
+        itemPictures.emplace_back(EntryOf(record, "spriteLevel", name),
+                                  EntryOf(record, "spriteUi", name));
       } catch (const JsonError& error) {
-        throw Refusal(fmt::format("its item {} does not read: {}", index, error.what()));
+        throw Refusal(fmt::format("its {} does not read: {}", ItemName(index, id), error.what()));
       }
     }
 
+    // Such a file may decode, with what it lacks drawn grey.
+    for (std::size_t i = 0; i < files.size(); ++i) {
+      Require(!IsCutShort(files[i]), "its picture {} is cut short", OutsideText(names[i]));
+    }
     const auto pictures = PictureDecoding(*Host::Current().images, files).Run();
     Require(pictures.has_value(), "its pictures hold more than {} pixels", kMaxLevelPixels);
     for (std::size_t i = 0; i < files.size(); ++i) {
@@ -167,6 +179,14 @@ class LevelReader {
     for (std::size_t i = 0; i < level.items.size(); ++i) {
       level.items[i].spriteLevel.bitmap = (*pictures)[itemPictures[i].first];
       level.items[i].spriteUi.bitmap = (*pictures)[itemPictures[i].second];
+      // It could never be found, and so the level never won.
+      const HiddenItem& item = level.items[i];
+      if (hasBackground && !LiesOn(item, level.background)) {
+        const Vec2 size = level.background.Size();
+        throw Refusal(fmt::format(
+            "its {} lies wholly outside its background of {} x {} pixels, at {}, {}",
+            ItemName(i, item.id), size.x, size.y, item.Position().x, item.Position().y));
+      }
     }
     return level;
   }
@@ -176,17 +196,17 @@ class LevelReader {
 
   // The index of the entry's bytes among the files. A picture that several items show is read and
   // decoded once.
-  // `owner` says whose member it is: "its" or "item 7's".
+  // `owner` says whose member it is: "its Bundle.asset" or "item 7 (cup)".
   std::size_t EntryOf(const Json& record, const char* member, std::string_view owner) {
     std::string entry;
     ReadMember(record, member, entry);
-    Require(!entry.empty(), "{} \"{}\" names no picture", owner, member);
+    Require(!entry.empty(), "the \"{}\" of {} names no picture", member, owner);
     const auto [found, isNew] = entries.try_emplace(entry, files.size());
     if (isNew) {
       Require(bundle.Contains(entry), "its {} names {}, which the bundle lacks", kAsset,
-              Shown(entry));
+              OutsideText(entry));
       auto file = bundle.Read(entry);
-      Require(file.has_value(), "its entry {} is damaged", Shown(entry));
+      Require(file.has_value(), "its entry {} is damaged", OutsideText(entry));
       names.push_back(entry);
       files.push_back(std::move(*file));
     }
@@ -196,8 +216,9 @@ class LevelReader {
   [[noreturn]] void RefuseUndecoded(std::size_t file) const {
     const auto size = ImageSize::DeclaredBy(files[file]);
     Require(!size || std::cmp_less_equal(std::max(size->width, size->height), kMaxSidePixels),
-            "its picture {} is larger than {} pixels a side", Shown(names[file]), kMaxSidePixels);
-    throw Refusal(fmt::format("its picture {} does not decode", Shown(names[file])));
+            "its picture {} is larger than {} pixels a side", OutsideText(names[file]),
+            kMaxSidePixels);
+    throw Refusal(fmt::format("its picture {} does not decode", OutsideText(names[file])));
   }
 
   BundleFile& bundle;
