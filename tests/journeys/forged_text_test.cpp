@@ -64,7 +64,7 @@ TEST_F(ForgedTextThreads, NoKeyOrReplyFromTheStoreWritesALineOfItsOwnOrFillsTheL
   WaitForTheList();
   Tap("ButtonPlay");
   WaitPastAds("TryAgain");
-  EXPECT_EQ(LogCount(fmt::format("The level {} has not loaded", kShownKey)), 1);
+  EXPECT_EQ(LogCount(fmt::format("The level {} is not in the store", kShownKey)), 1);
 
   // The entry without "path" is named by its place.
   Tap("Home");

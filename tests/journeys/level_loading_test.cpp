@@ -439,17 +439,30 @@ TEST_F(LevelOnAWeakLink, ADownloadOnPaceAllTheWayOrAfterABrokenGetPlaysWithoutTh
     std::int64_t bytesPerSecond;
     // Of the first GET, after which the next starts from none.
     std::int64_t breakOffAfter;
+    // From the next GET to its first byte.
+    int silentSeconds = 0;
   };
   const Case cases[] = {
       {"at 7 KB a second", 7'000, 0},
       {"at 12 KB a second, after a GET that broke off", 12'000, 300'000},
+      // So that the check at twenty seconds finds the next GET without a byte yet.
+      {"at 16 KB a second, after a GET that broke off at 15 s and a next one slow to start", 16'000,
+       240'000, 7},
   };
   for (const Case& test : cases) {
     SCOPED_TRACE(test.name);
     PlayAndWaitForTheGet(800'000);
     std::int64_t bytes = 0;
+    int silence = 0;
+    int seenGets = 1;
     const auto second = [&](int) {
       if (!download->IsUnderWay()) return;
+      if (download->Gets() > std::exchange(seenGets, download->Gets()))
+        silence = test.silentSeconds;
+      if (silence > 0) {
+        --silence;
+        return;
+      }
       if (download->Gets() == 1 && test.breakOffAfter > 0 && bytes >= test.breakOffAfter) {
         download->BreakOff();
         bytes = 0;

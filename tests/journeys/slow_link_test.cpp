@@ -126,12 +126,59 @@ TEST_F(SlowLinkJourneyThreads, AStoreInTroubleIsAskedForALevelAtMostTenTimesInTw
     SCOPED_TRACE(name);
     if (answer) store.Put(key, *answer);
     const int earlierGets = store.Gets(key);
+    const int earlierWaits = LogCount(key + " is not asked for again");
     StartAtLevel(kLevel);
     Tap("ButtonPlay");
     WaitPastAds("TryAgain");
     WaitForText("The level could not be loaded");
     EXPECT_GE(store.Gets(key) - earlierGets, 2);
     EXPECT_LE(store.Gets(key) - earlierGets, 10);
+    // Each wait after a failed GET is told once, however many downloads it turns away.
+    EXPECT_LE(LogCount(key + " is not asked for again") - earlierWaits,
+              store.Gets(key) - earlierGets);
+    Quit();
+  }
+}
+
+TEST_F(SlowLinkJourneyThreads, WhatTheStoreAnswersForALevelIsSaidInTheLevelsOneWarning) {
+  StartAtLevel(kLevel);
+  const std::string key = Key();
+  const std::string level = LevelAbRequest::GetKey(kLevel);
+  Quit();
+  const std::string notPlayed = "The level " + level + " is not played: ";
+  const std::string lastGet = "The level " + level +
+                              " has not loaded in 20 s: no bytes of it are coming; at its last " +
+                              "GET the store answers ";
+  const std::pair<SlowStore::Object, std::string> cases[] = {
+      {{.bytes = "<Error><Code>NoSuchKey</Code><Message>The key does not exist.</Message></Error>",
+        .status = 404},
+       "The level " + level + " is not in the store: it answers 404 NoSuchKey"},
+      {{.bytes = SlowStore::Noise(300'000)}, notPlayed + "it is no zip"},
+      {{.bytes = ""}, notPlayed + "it is empty"},
+      {{.bytes = ZipBytes({{"big", std::string((128 << 20) + 1, '\0')}})},
+       notPlayed + "its entry big unpacks to 134217729 bytes, past the 134217728 bytes that all "
+                   "its entries may hold together"},
+      {{.bytes = "<Error><Code>SlowDown</Code><Message>Slow down.</Message></Error>",
+        .status = 503},
+       lastGet + "503 SlowDown"},
+      {{.bytes = SlowStore::Noise(1'000), .missingBytes = 100'000},
+       lastGet + "200, then its reply breaks off: Transferred a partial file (1000 of 101000 bytes "
+                 "came)"},
+  };
+  for (const auto& [answer, warning] : cases) {
+    SCOPED_TRACE(warning);
+    store.Put(key, answer);
+    const int earlierLines = LogCount("The level " + level);
+    const int earlierWrites = LogCount("Success download bundle: " + key);
+    StartAtLevel(kLevel);
+    Tap("ButtonPlay");
+    WaitPastAds("TryAgain");
+    WaitForText("The level could not be loaded");
+    EXPECT_EQ(LogCount(warning), 1);
+    EXPECT_EQ(LogCount("The level " + level) - earlierLines, 1);
+    // A file that is no bundle is refused once the player's download has brought it, not fetched
+    // again and again; the menu may have fetched it before.
+    EXPECT_LE(LogCount("Success download bundle: " + key) - earlierWrites, 2);
     Quit();
   }
 }

@@ -12,6 +12,7 @@ namespace {
 
 constexpr std::string_view kRefused = "Couldn't connect to server";
 constexpr std::string_view kHungUp = "Server returned nothing";
+constexpr std::string_view kReset = "Failure when receiving data from the peer";
 
 // A player whose settings name a store on loopback, on a port that nobody listens on at first.
 class UnreachableStoreThreads : public Journey {
@@ -24,9 +25,10 @@ class UnreachableStoreThreads : public Journey {
                              store.Endpoint()));
   }
 
+  std::string Host() const { return store.Endpoint().substr(std::string_view("http://").size()); }
+
   int Warnings(std::string_view why) {
-    const std::string host = store.Endpoint().substr(std::string_view("http://").size());
-    return LogCount(fmt::format("The object store {} cannot be reached: {}", host, why));
+    return LogCount(fmt::format("The object store {} cannot be reached: {}", Host(), why));
   }
 
   // Until the store has been asked for something once more, and the game has heard its answer.
@@ -63,6 +65,54 @@ TEST_F(UnreachableStoreThreads, ItIsNamedWithWhyOnceUntilTheReasonChanges) {
   Wait(60);
   EXPECT_EQ(Warnings(kHungUp), 2);
   EXPECT_EQ(Warnings(kRefused), 1);
+}
+
+TEST_F(UnreachableStoreThreads, AStoreThatHangsUpBeforeOrAfterReadingIsNamedOnceInEitherWords) {
+  store.hangsUp = true;
+  store.resetsEveryOther = true;
+  store.Listen();
+  StartAtLevel(2);
+  Wait(60);
+  EXPECT_GE(LogCount(kHungUp), 1);
+  EXPECT_GE(LogCount(kReset), 1);
+  EXPECT_EQ(LogCount("cannot be reached"), 1);
+}
+
+TEST_F(UnreachableStoreThreads, AStoreThatTurnsDownEveryRequestIsNamedWithItsAnswerUntilItChanges) {
+  const auto turningDown = [](int status, std::string_view code) {
+    return SlowStore::Object{
+        .bytes = fmt::format("<Error><Code>{}</Code><Message>No.</Message></Error>", code),
+        .status = status};
+  };
+  const std::string warning = fmt::format(
+      "The object store {} turns down the requests for the bucket b: it answers ", Host());
+  store.PutOtherwise(turningDown(403, "AccessDenied"));
+  store.Listen();
+  StartAtLevel(2);
+  Wait(60);
+  EXPECT_EQ(LogCount(warning + "403 AccessDenied"), 1);
+
+  // A wrong bucket, then a clock far off.
+  store.PutOtherwise(turningDown(404, "NoSuchBucket"));
+  WaitForAGet();
+  Wait(60);
+  EXPECT_EQ(LogCount(warning + "404 NoSuchBucket"), 1);
+  store.PutOtherwise(turningDown(403, "RequestTimeTooSkewed"));
+  WaitForAGet();
+  Wait(60);
+  EXPECT_EQ(LogCount(warning + "403 RequestTimeTooSkewed"), 1);
+  EXPECT_EQ(LogCount("turns down the requests"), 3);
+  EXPECT_EQ(LogCount("cannot be reached"), 0);
+}
+
+TEST_F(UnreachableStoreThreads, AStoreWhoseRepliesRunPastTheirLengthIsNeverCalledUnreachable) {
+  // What is left on the connection is all that the next request on it hears.
+  store.PutOtherwise(SlowStore::Object{.bytes = "{}", .excess = "left over"});
+  store.Listen();
+  StartAtLevel(2);
+  Wait(60);
+  EXPECT_GE(LogCount("Unsupported protocol"), 1);
+  EXPECT_EQ(LogCount("cannot be reached"), 0);
 }
 
 }  // namespace

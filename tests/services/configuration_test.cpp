@@ -273,6 +273,25 @@ TEST_F(ConfigurationThreads, AListThatIsNotTakenIsNamedInTheLogOnceWithItsReason
   EXPECT_EQ(device.Read("Configs/order.json"), kListOfOne);
 }
 
+TEST_F(ConfigurationThreads, AListThatIsMissingOrEmptyIsNamedOnceWithWhatTheStoreAnswered) {
+  const std::pair<const char*, std::function<void()>> cases[] = {
+      {"it answers 404 NoSuchKey", [] {}},
+      {"it is empty", [&] { device.Put("Android/order.json", ""); }},
+  };
+  for (const auto& [why, plant] : cases) {
+    SCOPED_TRACE(why);
+    device.Restart();
+    plant();
+    Start();
+    device.RunSeconds(20);
+    EXPECT_EQ(device.LogCount(fmt::format("The level list Android/order.json is not used: {}. The "
+                                          "game goes on with the list it had.",
+                                          why)),
+              1);
+    EXPECT_EQ(ConfigManager::NormalLevelsCount(), 11);
+  }
+}
+
 TEST_F(ConfigurationThreads, ACachedListThatIsEmptyOrNoFileIsNamedInTheLogOnceWithItsReason) {
   namespace fs = std::filesystem;
   const fs::path cache = device.Folder() / "Configs/order.json";

@@ -47,7 +47,7 @@ class ScriptedDownload : public HttpClient, public std::enable_shared_from_this<
   // Ends every GET under way as a link that breaks off does: without a whole reply.
   void BreakOff() {
     const std::scoped_lock lock(mutex);
-    for (Transfer* transfer : std::exchange(transfers, {})) transfer->Finish(0, "", "broke off");
+    for (Transfer* transfer : std::exchange(transfers, {})) transfer->BreakOff();
   }
   int Gets() const {
     const std::scoped_lock lock(mutex);
@@ -92,6 +92,12 @@ class ScriptedDownload : public HttpClient, public std::enable_shared_from_this<
       received = static_cast<std::int64_t>(body.size());
       if (error.empty() && status / 100 != 2) error = "HTTP status " + std::to_string(status);
       response = {.status = status, .body = body, .error = std::move(error)};
+    }
+
+    // Under the client's lock. What came stays counted.
+    void BreakOff() {
+      isDone = true;
+      response = {.error = "broke off", .isAnswered = true, .brokenStatus = 200};
     }
 
     std::int64_t received = 0;

@@ -34,6 +34,11 @@ class SlowStore {
     std::optional<std::size_t> cutAfter;
     // Sent with the bytes, as an error page when it is not 200.
     int status = 200;
+    // The Content-Length says this many bytes more than are sent.
+    std::size_t missingBytes = 0;
+    // Sent a moment after the body, past what the Content-Length counts, on a connection that is
+    // then kept open for the next request.
+    std::string excess;
     // Answers with a redirect to the very address asked.
     bool redirectsToItself = false;
   };
@@ -59,11 +64,15 @@ class SlowStore {
     if (acceptor.joinable()) acceptor.join();
     {
       const std::scoped_lock lock(mutex);
-      for (const Connection& connection : connections) shutdown(connection.socket, SHUT_RDWR);
+      for (const Connection& connection : connections) {
+        if (connection.socket >= 0) shutdown(connection.socket, SHUT_RDWR);
+      }
     }
     for (std::thread& server : servers) server.join();
     close(listener);
-    for (const Connection& connection : connections) close(connection.socket);
+    for (const Connection& connection : connections) {
+      if (connection.socket >= 0) close(connection.socket);
+    }
   }
 
   std::string Endpoint() const { return "http://127.0.0.1:" + std::to_string(port); }
@@ -75,6 +84,13 @@ class SlowStore {
 
   // While set, it reads each request and hangs up without a word.
   std::atomic<bool> hangsUp = false;
+  // While set with hangsUp, every other connection is reset before its request is read.
+  std::atomic<bool> resetsEveryOther = false;
+  // What keys that were not put get; a bare 404 when not set.
+  void PutOtherwise(std::optional<Object> object) {
+    const std::scoped_lock lock(mutex);
+    otherwise = std::move(object);
+  }
 
   void Put(const std::string& key, Object object) {
     const std::scoped_lock lock(mutex);
@@ -122,15 +138,35 @@ class SlowStore {
   }
 
   void Serve(int client, std::size_t index) {
+    if (hangsUp && resetsEveryOther && index % 2 == 0) {
+      const linger reset{.l_onoff = 1, .l_linger = 0};
+      setsockopt(client, SOL_SOCKET, SO_LINGER, &reset, sizeof reset);
+      {
+        const std::scoped_lock lock(mutex);
+        connections[index].socket = -1;
+      }
+      close(client);
+      return;
+    }
     std::string request;
+    while (ServeOne(client, index, request)) {
+    }
+    shutdown(client, SHUT_WR);
+  }
+
+  // Whether the connection stays open for the next request, which may have begun in `request`.
+  bool ServeOne(int client, std::size_t index, std::string& request) {
     char buffer[4096];
     while (request.find("\r\n\r\n") == request.npos) {
       const auto count = recv(client, buffer, sizeof buffer, 0);
-      if (count <= 0) return;
+      if (count <= 0) return false;
       request.append(buffer, count);
     }
+    const std::size_t headEnd = request.find("\r\n\r\n") + 4;
+    const std::string head = request.substr(0, headEnd);
+    request.erase(0, headEnd);
     // "GET /bucket/key?signature HTTP/1.1"
-    const auto target = request.substr(4, request.find(' ', 4) - 4);
+    const auto target = head.substr(4, head.find(' ', 4) - 4);
     const auto path = target.substr(0, target.find('?'));
     const std::string key = path.substr(path.find('/', 1) + 1);
 
@@ -141,21 +177,31 @@ class SlowStore {
         if (earlier.key == key && IsConnected(earlier.socket)) ++overlaps;
       }
       connections[index].key = key;
-      if (const auto found = objects.find(key); found != objects.end()) object = found->second;
+      if (const auto found = objects.find(key); found != objects.end()) {
+        object = found->second;
+      } else {
+        object = otherwise;
+      }
     }
     if (hangsUp) {
       // The end of the stream below is all that the client hears.
     } else if (object && object->redirectsToItself) {
       Send(client, "HTTP/1.1 301 Moved Permanently\r\nLocation: " + target +
                        "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
+    } else if (object && !object->excess.empty()) {
+      Send(client, "HTTP/1.1 " + std::to_string(object->status) + " Answer\r\nContent-Length: " +
+                       std::to_string(object->bytes.size()) + "\r\n\r\n" + object->bytes);
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+      return Send(client, object->excess);
     } else if (object) {
       Send(client, "HTTP/1.1 " + std::to_string(object->status) + " Answer\r\nContent-Length: " +
-                       std::to_string(object->bytes.size()) + "\r\nConnection: close\r\n\r\n");
+                       std::to_string(object->bytes.size() + object->missingBytes) +
+                       "\r\nConnection: close\r\n\r\n");
       SendBody(client, *object);
     } else {
       Send(client, "HTTP/1.1 404 Not Found\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
     }
-    shutdown(client, SHUT_WR);
+    return false;
   }
 
   void SendBody(int client, const Object& object) {
@@ -198,6 +244,7 @@ class SlowStore {
   std::atomic<int> overlaps = 0;
   std::atomic<std::size_t> bodyBytesSent = 0;
   std::map<std::string, Object> objects;
+  std::optional<Object> otherwise;
   std::vector<Connection> connections;
   std::thread acceptor;
   std::vector<std::thread> servers;

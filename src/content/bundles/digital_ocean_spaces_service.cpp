@@ -1,8 +1,11 @@
 #include "content/bundles/digital_ocean_spaces_service.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <utility>
 
 #include "data/config/object_key.h"
 #include "data/config/signed_address.h"
@@ -31,6 +34,8 @@ struct Backoff {
   int failures = 0;
   // Game time.
   double nextGetTime = 0;
+  // The wait has been logged: every download that it turns away would say it again.
+  bool isTold = false;
 };
 
 // By object key, for this run.
@@ -48,13 +53,27 @@ void NoteOutcome(const std::string& key, bool isWritten) {
       std::min(kFirstRetrySeconds * std::exp2(backoff.failures), kLongestRetrySeconds);
   ++backoff.failures;
   backoff.nextGetTime = Time::Now() + wait;
+  backoff.isTold = false;
+}
+
+std::map<std::string, Service::Answer>& LastAnswers() {
+  return ProcessState<std::map<std::string, Service::Answer>>();
+}
+
+// Of a reply that broke off, how much of it came.
+std::string WordsOf(const HttpResponse& response, const HttpProgress& received) {
+  std::string words = StoreReach::AnswerOf(response);
+  if (response.brokenStatus == 0) return words;
+  return fmt::format("{} ({} of {} bytes came)", words, received.receivedBytes,
+                     received.totalBytes > 0 ? std::to_string(received.totalBytes) : "unsaid");
 }
 
 // The failure's line takes the key as {0} and the message as {1}.
 Task<> Download(std::string key, fs::path file, ProgressHandler progress, Service::Completion done,
                 CancellationToken token, const char* failureLine) {
   if (const double wait = Service::WaitBeforeAsking(key); wait > 0) {
-    Log::Info("{} is not asked for again until {:.1f} s from now", OutsideText(key), wait);
+    if (!std::exchange(Backoffs()[key].isTold, true))
+      Log::Info("{} is not asked for again until {:.1f} s from now", OutsideText(key), wait);
     // A download ends in a later frame, as it would with a GET.
     co_await NextFrame();
     if (done) done(true);
@@ -140,6 +159,13 @@ double DigitalOceanSpacesService::WaitBeforeAsking(const std::string& key) {
 
 void DigitalOceanSpacesService::ClearWait(const std::string& key) { Backoffs().erase(key); }
 
+std::optional<DigitalOceanSpacesService::Answer> DigitalOceanSpacesService::LastAnswer(
+    const std::string& key) {
+  const auto answer = LastAnswers().find(key);
+  if (answer == LastAnswers().end()) return std::nullopt;
+  return answer->second;
+}
+
 std::string DigitalOceanSpacesService::GeneratePreSignedURL(const std::string& key) {
   return SignedAddressOf(key);
 }
@@ -160,7 +186,13 @@ Task<bool> DigitalOceanSpacesService::GetRequest(std::string url, fs::path file,
   });
   // Taken at once, so that a cancelled transfer ends in the frame of the cancel.
   const HttpResponse response = request.Response();
-  StoreReach::Note(response);
+  const bool isStoreAtFault = StoreReach::Note(response);
+  if (!key.empty() && (response.isAnswered || response.IsUnreached())) {
+    LastAnswers()[key] = {.status = response.status,
+                          .words = WordsOf(response, request.Progress()),
+                          .isStoreAtFault = isStoreAtFault,
+                          .time = Time::Now()};
+  }
   if (!response.Succeeded()) {
     Log::Info("{}", OutsideText(response.error));
     co_return false;

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "content/bundles/bundle_handlers.h"
@@ -37,6 +38,19 @@ class DigitalOceanSpacesService {
   static double WaitBeforeAsking(const std::string& key);
   // For the player's own request: the next GET of the key goes out at once.
   static void ClearWait(const std::string& key);
+
+  // How the last GET of a key ended, in this run.
+  struct Answer {
+    // Of a whole reply; 0 when none came.
+    int status = 0;
+    // To follow "it" in a line of the log, such as "answers 404 NoSuchKey".
+    std::string words;
+    // The store as a whole cannot be reached or turns the game down, as its own warning says.
+    bool isStoreAtFault = false;
+    // Game time.
+    double time = 0;
+  };
+  static std::optional<Answer> LastAnswer(const std::string& key);
 
   static std::string GeneratePreSignedURL(const std::string& key);
   // Whether the file was written. Faults with FileError when it could not be.

@@ -14,7 +14,13 @@ Task<> BaseDigitalOceanConfig::Download(int retries) {
   // Awaiting would move a worker's download to the main thread.
   if (!download.IsCompleted()) co_await download.Completion();
 
-  const std::string text = download.Result().value_or("");
+  if (!download.Result()) {
+    OnNoText(DailyChallenge::DigitalOceanSpacesService::LastAnswer(GetCloudPath()));
+    OnDownloaded(false);
+    RetryDownload(retries);
+    co_return;
+  }
+  const std::string text = *download.Result();
   if (!TryParse(text)) {
     OnDownloaded(false);
     RetryDownload(retries);

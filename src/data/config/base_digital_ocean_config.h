@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "data/config/base_config.h"
 
 namespace lookwell {
@@ -18,6 +20,9 @@ class BaseDigitalOceanConfig : public BaseConfig {
   using BaseConfig::BaseConfig;
 
   void DownloadConfig() override { Download(0); }
+  // A download brought no text; `answer` is what the store did, to follow "it", such as "answers
+  // 404 NoSuchKey". Hands the empty text to TryParse unless overridden.
+  virtual void OnNoText(const std::string& /*answer*/) { TryParse(""); }
 
  private:
   Task<> Download(int retries);

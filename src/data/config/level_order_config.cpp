@@ -65,7 +65,7 @@ bool LevelOrderConfig::TryParse(const std::string& text) {
   if (text.empty() && !textSource.empty()) return Refuse("it is empty");
   if (text.empty()) {
     Log::Error("NULL JSON CONFIG ORDER");
-    return false;
+    return Refuse("it is empty");
   }
   LevelOrder order;
   try {
@@ -82,6 +82,11 @@ bool LevelOrderConfig::TryParse(const std::string& text) {
   data = std::move(order);
   lastRefusal.clear();
   return true;
+}
+
+void LevelOrderConfig::OnNoText(const std::string& answer) {
+  Log::Error("NULL JSON CONFIG ORDER");
+  if (!answer.empty()) Refuse("it " + answer);
 }
 
 bool LevelOrderConfig::Refuse(std::string_view why) {

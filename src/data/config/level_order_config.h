@@ -29,6 +29,7 @@ class LevelOrderConfig final : public BaseDigitalOceanConfig {
 
  private:
   void LoadFromFile() override;
+  void OnNoText(const std::string& answer) override;
   // Logs why a list is not taken, unless the last one was not taken for the same reason.
   bool Refuse(std::string_view why);
 

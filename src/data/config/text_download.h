@@ -16,6 +16,15 @@ class DigitalOceanSpacesService {
 
   static std::string GeneratePreSignedURL(const std::string& objectKey);
   static Task<std::optional<std::string>> GetRequest(std::string url);
+
+  // What the store did with the last download of the key, to follow "it" in a line of the log,
+  // such as "answers 404 NoSuchKey"; empty before one has ended, and while the store as a whole
+  // cannot be reached or turns the game down, which it says itself.
+  static std::string LastAnswer(const std::string& objectKey);
+
+ private:
+  // Notes the answer for the key, when there is one.
+  static Task<std::optional<std::string>> GetRequestOf(std::string url, std::string objectKey);
 };
 
 }  // namespace lookwell::DailyChallenge

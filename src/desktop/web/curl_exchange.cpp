@@ -29,6 +29,28 @@ std::string Resolved(const char* base, const std::string& address) {
   return resolved;
 }
 
+// Before a status line the server has said nothing at all. libcurl words one kind in several
+// ways: a server that hangs up is "Server returned nothing" before it reads the request and
+// "Failure when receiving data from the peer" after.
+Unreached UnreachedOf(CURLcode result) {
+  switch (result) {
+    case CURLE_COULDNT_RESOLVE_HOST:
+    case CURLE_COULDNT_RESOLVE_PROXY: return Unreached::Name;
+    case CURLE_COULDNT_CONNECT: return Unreached::Refused;
+    case CURLE_OPERATION_TIMEDOUT: return Unreached::Silent;
+    case CURLE_SSL_CONNECT_ERROR:
+    case CURLE_PEER_FAILED_VERIFICATION:
+    case CURLE_SSL_CERTPROBLEM:
+    case CURLE_SSL_CIPHER:
+    case CURLE_SSL_CACERT_BADFILE:
+    case CURLE_SSL_ISSUER_ERROR:
+    case CURLE_SSL_PINNEDPUBKEYNOTMATCH:
+    case CURLE_SSL_INVALIDCERTSTATUS:
+    case CURLE_USE_SSL_FAILED: return Unreached::SecureChannel;
+    default: return Unreached::Cut;
+  }
+}
+
 bool StartsWithNoCase(std::string_view text, std::string_view start) {
   return text.size() >= start.size() &&
          std::equal(start.begin(), start.end(), text.begin(), [](char lower, char written) {
@@ -74,19 +96,34 @@ CurlExchange::CurlExchange(HttpRequest toSend, ProgressSink progress)
 }
 
 HttpResponse CurlExchange::TakeResponse(CURLcode result) {
-  if (isRedirectLoop) return {.error = "The server redirects in a loop"};
+  if (isRedirectLoop) return {.error = "The server redirects in a loop", .isAnswered = true};
   if (result == CURLE_WRITE_ERROR) {
-    return {.error = fmt::format("The reply is longer than {} bytes", request.maxReplyBytes)};
+    return {.error = fmt::format("The reply is longer than {} bytes", request.maxReplyBytes),
+            .isAnswered = true,
+            .brokenStatus = static_cast<int>(status)};
   }
-  // libcurl's detailed message may quote the address; this one does not. Before a status line the
-  // server has said nothing at all.
-  if (result != CURLE_OK) return {.error = curl_easy_strerror(result), .isUnreached = status == 0};
+  // libcurl's detailed message may quote the address; this one does not.
+  if (result != CURLE_OK) {
+    HttpResponse broken{.error = curl_easy_strerror(result)};
+    // Bytes that are no reply, such as those left on a connection by a reply longer than it said,
+    // still came from the server.
+    const bool isGarbled =
+        result == CURLE_UNSUPPORTED_PROTOCOL || result == CURLE_WEIRD_SERVER_REPLY;
+    if (status != 0 || isGarbled) {
+      broken.isAnswered = true;
+      broken.brokenStatus = static_cast<int>(status);
+    } else {
+      broken.unreached = UnreachedOf(result);
+    }
+    return broken;
+  }
 
   long status = 0;
   curl_easy_getinfo(easy.get(), CURLINFO_RESPONSE_CODE, &status);
   return {.status = static_cast<int>(status),
           .body = std::move(reply),
-          .error = status / 100 == 2 ? "" : fmt::format("HTTP status {}", status)};
+          .error = status / 100 == 2 ? "" : fmt::format("HTTP status {}", status),
+          .isAnswered = true};
 }
 
 std::size_t CurlExchange::Receive(char* data, std::size_t, std::size_t count, void* exchange) {

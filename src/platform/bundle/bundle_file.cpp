@@ -1,13 +1,19 @@
 #include "platform/bundle/bundle_file.h"
 
 #include <fcntl.h>
+#include <fmt/core.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <zip.h>
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
+#include <cstring>
+#include <string>
 #include <utility>
+
+#include "engine/core/outside_text.h"
 
 namespace lookwell {
 namespace {
@@ -18,22 +24,37 @@ constexpr std::size_t kTrustedBytes = 4 << 20;
 
 }  // namespace
 
-std::unique_ptr<BundleFile> BundleFile::Open(const std::filesystem::path& path) {
+std::unique_ptr<BundleFile> BundleFile::Open(const std::filesystem::path& path, std::string* why) {
+  const auto refuse = [why](std::string reason) -> std::unique_ptr<BundleFile> {
+    if (why) *why = std::move(reason);
+    return nullptr;
+  };
   // A link or a pipe in the cache is no bundle of ours, and a pipe would never end.
   const int file = open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-  if (file < 0) return nullptr;
+  if (file < 0) return refuse(fmt::format("it does not open ({})", std::strerror(errno)));
   struct stat status;
-  if (fstat(file, &status) != 0 || !S_ISREG(status.st_mode) || status.st_size == 0 ||
-      static_cast<std::uintmax_t>(status.st_size) > kMaxFileBytes) {
+  std::string reason;
+  if (fstat(file, &status) != 0 || !S_ISREG(status.st_mode)) {
+    reason = "it is no regular file";
+  } else if (status.st_size == 0) {
+    reason = "it is empty";
+  } else if (static_cast<std::uintmax_t>(status.st_size) > kMaxFileBytes) {
+    reason = fmt::format("it is {} bytes long, more than {}", status.st_size, kMaxFileBytes);
+  }
+  if (!reason.empty()) {
     close(file);
-    return nullptr;
+    return refuse(reason);
   }
 
   std::unique_ptr<BundleFile> bundle(new BundleFile);
   // Takes the descriptor only when it opens.
   bundle->archive = zip_fdopen(file, ZIP_RDONLY, nullptr);
-  if (!bundle->IsOpen()) close(file);
-  return bundle->IsOpen() && bundle->IsWithinLimits() ? std::move(bundle) : nullptr;
+  if (!bundle->IsOpen()) {
+    close(file);
+    return refuse("it is no zip");
+  }
+  if (auto past = bundle->WhyPastLimits(); !past.empty()) return refuse(std::move(past));
+  return bundle;
 }
 
 std::unique_ptr<BundleFile> BundleFile::FromBytes(std::string bytes) {
@@ -45,7 +66,7 @@ std::unique_ptr<BundleFile> BundleFile::FromBytes(std::string bytes) {
   if (!source) return nullptr;
   bundle->archive = zip_open_from_source(source, ZIP_RDONLY, nullptr);
   if (!bundle->IsOpen()) zip_source_free(source);
-  return bundle->IsOpen() && bundle->IsWithinLimits() ? std::move(bundle) : nullptr;
+  return bundle->IsOpen() && bundle->WhyPastLimits().empty() ? std::move(bundle) : nullptr;
 }
 
 BundleFile::~BundleFile() { Close(); }
@@ -78,17 +99,24 @@ void BundleFile::Close() {
   if (archive) zip_discard(std::exchange(archive, nullptr));
 }
 
-bool BundleFile::IsWithinLimits() const {
+std::string BundleFile::WhyPastLimits() const {
   const auto count = static_cast<std::size_t>(zip_get_num_entries(archive, 0));
-  if (count > kMaxEntries) return false;
+  if (count > kMaxEntries)
+    return fmt::format("it holds {} entries, more than {}", count, kMaxEntries);
 
   std::size_t room = kMaxContentBytes;
   for (std::size_t index = 0; index < count; ++index) {
     zip_stat_t entry;
-    if (zip_stat_index(archive, index, 0, &entry) != 0 || entry.size > room) return false;
+    if (zip_stat_index(archive, index, 0, &entry) != 0) return "its directory does not read";
+    if (entry.size > room) {
+      return fmt::format(
+          "its entry {} unpacks to {} bytes, past the {} bytes that all its entries "
+          "may hold together",
+          OutsideText(entry.name ? entry.name : ""), entry.size, kMaxContentBytes);
+    }
     room -= entry.size;
   }
-  return true;
+  return "";
 }
 
 }  // namespace lookwell

@@ -18,9 +18,10 @@ class BundleFile {
   // Of all entries together, unpacked. Room for the largest background as a bare bitmap.
   static constexpr std::size_t kMaxContentBytes = 128 << 20;
 
-  // Null when there is no such file, it is no zip file, or it exceeds the limits above. Reads the
-  // directory only.
-  static std::unique_ptr<BundleFile> Open(const std::filesystem::path& path);
+  // Null when there is no such file, it is no zip file, or it exceeds the limits above, and then
+  // `why` says which, such as "it is no zip". Reads the directory only.
+  static std::unique_ptr<BundleFile> Open(const std::filesystem::path& path,
+                                          std::string* why = nullptr);
   static std::unique_ptr<BundleFile> FromBytes(std::string bytes);
 
   BundleFile(const BundleFile&) = delete;
@@ -39,7 +40,8 @@ class BundleFile {
  private:
   BundleFile() = default;
 
-  bool IsWithinLimits() const;
+  // Empty when it is; else why not.
+  std::string WhyPastLimits() const;
 
   // What the archive reads from, when that is not a file.
   std::string memory;

@@ -31,6 +31,9 @@ struct HttpProgress {
   bool operator==(const HttpProgress&) const = default;
 };
 
+// Why a server said nothing at all.
+enum class Unreached { No, Name, Refused, Cut, Silent, SecureChannel };
+
 // How a request ended.
 struct HttpResponse {
   // 0 when no whole reply arrived.
@@ -38,11 +41,17 @@ struct HttpResponse {
   std::string body;
   // Empty after a whole reply with a 2xx status. Never names the address, so it may be logged.
   std::string error;
+  // The server sent something: a status line, or bytes that are no HTTP. When its reply then did
+  // not come whole, `brokenStatus` is the status of its first line, if it sent one.
+  bool isAnswered = false;
+  int brokenStatus = 0;
   // The server said nothing at all: its name, the connection or the secure channel failed, or it
-  // hung up or stayed silent before its first line. `error` says which.
-  bool isUnreached = false;
+  // hung up or stayed silent before its first line. `error` says how in the library's words, which
+  // differ for one and the same kind.
+  Unreached unreached = Unreached::No;
 
   bool Succeeded() const { return error.empty(); }
+  bool IsUnreached() const { return unreached != Unreached::No; }
 };
 
 }  // namespace lookwell

@@ -45,8 +45,7 @@ void LevelLoader::OnImageLoadedFromAwake(bool loaded) {
 void LevelLoader::StartLoading(int levelIndex) {
   // Whatever the store did for others before, the player who opens a level is asked for at once.
   DigitalOceanSpacesService::ClearWait(ObjectKey());
-  waitStartTime = Time::Now();
-  ArmWatchdog();
+  StartWait();
   ErrorPopup::OnRetryClicked().Subscribe(loading, [this] { RetryDownload(); });
   ErrorPopup::OnHomeClicked().Subscribe(loading, [this] { ExitToMainMenu(); });
   if (levelIndex == DataController::Data().LevelNumber())
@@ -64,6 +63,13 @@ void LevelLoader::OpenLevel(int levelIndex) {
   LoadAbController::Instance().PreloadLevels(levelIndex);
 }
 
+void LevelLoader::StartWait() {
+  waitStartTime = Time::Now();
+  brokenTransfer.reset();
+  furthestBreakBytes = 0;
+  ArmWatchdog();
+}
+
 void LevelLoader::ArmWatchdog() {
   armingTime = Time::Now();
   transferAtArming = transfer;
@@ -73,13 +79,53 @@ void LevelLoader::ArmWatchdog() {
 void LevelLoader::OnWatchdog() {
   const std::string why = WhyNotOnPace();
   if (why.empty()) return ArmWatchdog();
-  Log::Warning("The level {} has not loaded in {:.0f} s: {}", LevelKey(),
-               Time::Now() - waitStartTime, why);
+  const auto answer = LastAnswer();
+  // A key that the store does not know is the one thing that its maker should look at.
+  if (answer && answer->status == 404 && !answer->isStoreAtFault && !transfer) {
+    Log::Warning("The level {} is not in the store: it {}", LevelKey(), answer->words);
+  } else {
+    Log::Warning("The level {} has not loaded in {:.0f} s: {}", LevelKey(),
+                 Time::Now() - waitStartTime, why);
+  }
   OnError();
 }
 
+std::optional<DigitalOceanSpacesService::Answer> LevelLoader::LastAnswer() const {
+  auto answer = DigitalOceanSpacesService::LastAnswer(ObjectKey());
+  if (answer && answer->time < waitStartTime) return std::nullopt;
+  return answer;
+}
+
+std::string LevelLoader::WhyBrokenGetNotOnPace() const {
+  const auto answer = LastAnswer();
+  const std::string lastGet =
+      answer ? fmt::format("no bytes of it are coming; at its last GET the store {}", answer->words)
+             : "no bytes of it are coming";
+  // Only what it brought since the last check tells of the link now.
+  if (!brokenTransfer || brokenTime <= armingTime) return lastGet;
+  if (brokenTransfer->totalBytes <= 0) return lastGet;
+  const bool isSameGet =
+      transferAtArming && transferAtArming->startTime == brokenTransfer->startTime;
+  const double seconds = brokenTime - (isSameGet ? armingTime : brokenTransfer->startTime);
+  const auto gained = static_cast<double>(brokenTransfer->transferredBytes -
+                                          (isSameGet ? transferAtArming->transferredBytes : 0));
+  if (gained <= 0 || seconds <= 0) return lastGet;
+  // The next GET brings the whole bundle again.
+  const auto whole = static_cast<double>(brokenTransfer->totalBytes);
+  const double endTime = Time::Now() + whole * seconds / gained;
+  if (endTime <= waitStartTime + kLongestWaitSeconds) return "";
+  return fmt::format(
+      "its last GET broke off, and at its {:.0f} bytes a second the whole {} bytes would end the "
+      "wait at {:.0f} s, past the {:.0f} s that it is given",
+      gained / seconds, brokenTransfer->totalBytes, std::ceil(endTime - waitStartTime),
+      kLongestWaitSeconds);
+}
+
 std::string LevelLoader::WhyNotOnPace() const {
-  if (!isDownloading || !transfer) return "no bytes of it are coming";
+  // Between a GET that broke and the next, or while the next has brought nothing yet, the one that
+  // broke tells the pace.
+  if (!isDownloading || !transfer || transfer->transferredBytes <= 0)
+    return WhyBrokenGetNotOnPace();
   // Of a download whose size is unknown, nobody can say how long it will take.
   if (transfer->totalBytes <= 0) return "the store has not said its size";
   // A GET that began since the arming, such as the one after a broken GET, is measured from its own
@@ -136,10 +182,38 @@ void LevelLoader::StartDownload() {
   // Whatever the download reports, the file on disk decides what comes next.
   Download(loading.Guard(noteBytes), loading.Guard([this](bool isDone) {
     isDownloading = false;
+    NoteBrokenGet(isDone);
     transfer.reset();
     (isDone ? events.DownloadComplete : events.DownloadError).Raise();
-    if (!DataController::Instance()->isShowedErrorPopUp) DownloadBundle(false);
+    if (DataController::Instance()->isShowedErrorPopUp) return;
+    if (isDone && !isErrorShowed && !IsBundleValid()) return RefuseDownloadedFile();
+    DownloadBundle(false);
   }));
+}
+
+void LevelLoader::NoteBrokenGet(bool isDone) {
+  if (isDone || !transfer || transfer->transferredBytes <= 0) return;
+  // An error page is a whole answer, not a link that broke.
+  const auto answer = LastAnswer();
+  if (!answer || answer->status != 0) return;
+  if (transfer->transferredBytes > furthestBreakBytes) {
+    furthestBreakBytes = transfer->transferredBytes;
+    brokenTransfer = transfer;
+    brokenTime = Time::Now();
+  } else {
+    brokenTransfer.reset();
+  }
+}
+
+void LevelLoader::RefuseDownloadedFile() {
+  std::string why;
+  if (!BundleFile::Open(BundlePath(), &why)) {
+    Log::Warning("The level {} is not played: {}", LevelKey(), why);
+    DeleteBundle();
+    return OnError();
+  }
+  // It opens now, and opening it tells the rest.
+  DownloadBundle(false);
 }
 
 void LevelLoader::LoadBundleFromFileSystem() {
@@ -189,8 +263,7 @@ void LevelLoader::RetryDownload() {
   // The player asks again: no earlier wait, of this screen or of the store client, holds it up.
   retryDelay = kRetryDelaySeconds;
   DigitalOceanSpacesService::ClearWait(ObjectKey());
-  waitStartTime = Time::Now();
-  ArmWatchdog();
+  StartWait();
   DownloadBundle(false);
 }
 

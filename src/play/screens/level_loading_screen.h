@@ -1,10 +1,12 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
 
 #include "content/bundles/bundle_handlers.h"
+#include "content/bundles/digital_ocean_spaces_service.h"
 #include "engine/async/routine.h"
 #include "engine/core/event.h"
 #include "engine/core/outside_text.h"
@@ -69,11 +71,21 @@ class LevelLoader {
   void OnWatchdog();
   // Why the download under way is not worth another watchdog period; empty while it is.
   std::string WhyNotOnPace() const;
+  // Of the GET that broke since the last check, when it got further than any before it.
+  std::string WhyBrokenGetNotOnPace() const;
+  // What the store did with the level's last GET since the opening or the last Try again, when
+  // there was one.
+  std::optional<DigitalOceanSpacesService::Answer> LastAnswer() const;
+  void StartWait();
   void OpenLevel(int levelIndex);
   void DownloadBundle(bool forceDownload);
   void StartDownloadAfter(float delaySeconds);
   void StartDownload();
   void LoadBundleFromFileSystem();
+  // A download that wrote a file which is no bundle.
+  void RefuseDownloadedFile();
+  // Keeps what a GET that broke off had brought, for the next check.
+  void NoteBrokenGet(bool isDone);
   void DeleteBundle() const;
   void OnLoaded(std::shared_ptr<const LevelData> level);
   void OnError();
@@ -89,6 +101,12 @@ class LevelLoader {
   // last armed.
   std::optional<TransferProgress> transfer;
   std::optional<TransferProgress> transferAtArming;
+  // What the last GET that broke off had brought, when it got further than any before it in this
+  // wait, and when it broke. Another GET starts again from none, so one that breaks no further
+  // shows no progress.
+  std::optional<TransferProgress> brokenTransfer;
+  double brokenTime = 0;
+  std::int64_t furthestBreakBytes = 0;
   double armingTime = 0;
   // The opening or the player's last Try again, from which the whole wait is bounded.
   double waitStartTime = 0;
