@@ -23,11 +23,7 @@ constexpr std::string_view kShownKey =
 class ForgedTextThreads : public LevelJourney {
  protected:
   ForgedTextThreads() {
-    options.settingsFile = dataFolder / "settings.json";
-    Files::Write(*options.settingsFile,
-                 fmt::format(R"({{"object_store": {{"endpoint": "{}", "bucket": "b",
-                               "access_key": "-", "secret_key": "-"}}}})",
-                             store.Endpoint()));
+    UseObjectStore(store.Endpoint());
     options.beforeBoot = [this] {
       Log::Written().Subscribe(Lifetime::Process(), [this](LogLevel, std::string_view line) {
         loggedBytes += line.size();

@@ -360,9 +360,7 @@ TEST_F(Saving, TheOutOfStorageDialogPausesTheLevelBehindIt) {
 }
 
 TEST_F(Saving, TwoDataFoldersShareTheCloudFolderOfTheSettings) {
-  options.settingsFile = dataFolder / "settings.json";
-  Files::Write(*options.settingsFile,
-               fmt::format(R"({{"cloud_save_dir": "{}"}})", (dataFolder / "shared").string()));
+  UseSettings(fmt::format(R"({{"cloud_save_dir": "{}"}})", (dataFolder / "shared").string()));
   const auto playOn = [&](DeviceKind device, const char* folder) {
     options.device = device;
     options.dataFolder = dataFolder / folder;

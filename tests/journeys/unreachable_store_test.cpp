@@ -17,13 +17,7 @@ constexpr std::string_view kReset = "Failure when receiving data from the peer";
 // A player whose settings name a store on loopback, on a port that nobody listens on at first.
 class UnreachableStoreThreads : public Journey {
  protected:
-  UnreachableStoreThreads() {
-    options.settingsFile = dataFolder / "settings.json";
-    Files::Write(*options.settingsFile,
-                 fmt::format(R"({{"object_store": {{"endpoint": "{}", "bucket": "b",
-                               "access_key": "-", "secret_key": "-"}}}})",
-                             store.Endpoint()));
-  }
+  UnreachableStoreThreads() { UseObjectStore(store.Endpoint()); }
 
   std::string Host() const { return store.Endpoint().substr(std::string_view("http://").size()); }
 

@@ -5,11 +5,13 @@
 #include <functional>
 #include <mutex>
 #include <optional>
+#include <string_view>
 
 #include "app/driver/driver.h"
 #include "data/save/data_controller.h"
 #include "engine/core/log.h"
 #include "engine/input/input.h"
+#include "platform/files.h"
 #include "platform/platform.h"
 #include "services/local_services.h"
 #include "shell/consent/terms_and_gdpr_controller.h"
@@ -118,6 +120,18 @@ class Journey : public testing::Test {
     const Vec2 from(fromDistance / 2, 0);
     const Vec2 to(toDistance / 2, 0);
     Slide({{center - from, center - to}, {center + from, center + to}});
+  }
+
+  // Settings that the next start reads, as a player's settings file holds them.
+  void UseSettings(std::string_view json) {
+    options.settingsFile = dataFolder / "settings.json";
+    Files::Write(*options.settingsFile, json);
+  }
+  // Settings that name an object store at the endpoint, with the keys that a local one takes.
+  void UseObjectStore(std::string_view endpoint) {
+    UseSettings(fmt::format(R"({{"object_store": {{"endpoint": "{}", "bucket": "b",
+                               "access_key": "-", "secret_key": "-"}}}})",
+                            endpoint));
   }
 
   TemporaryFolder dataFolder;
