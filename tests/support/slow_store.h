@@ -84,7 +84,8 @@ class SlowStore {
 
   // While set, it reads each request and hangs up without a word.
   std::atomic<bool> hangsUp = false;
-  // While set with hangsUp, every other connection is reset before its request is read.
+  // While set with hangsUp, every other connection is reset once its request has come, before it
+  // is read.
   std::atomic<bool> resetsEveryOther = false;
   // What keys that were not put get; a bare 404 when not set.
   void PutOtherwise(std::optional<Object> object) {
@@ -139,6 +140,9 @@ class SlowStore {
 
   void Serve(int client, std::size_t index) {
     if (hangsUp && resetsEveryOther && index % 2 == 0) {
+      // A reset that overtakes the client's own connecting would be told as a refused port.
+      pollfd request{.fd = client, .events = POLLIN};
+      poll(&request, 1, 5000);
       const linger reset{.l_onoff = 1, .l_linger = 0};
       setsockopt(client, SOL_SOCKET, SO_LINGER, &reset, sizeof reset);
       {
