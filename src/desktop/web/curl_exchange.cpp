@@ -30,8 +30,8 @@ std::string Resolved(const char* base, const std::string& address) {
 }
 
 // Before a status line the server has said nothing at all. libcurl words one kind in several
-// ways: a server that hangs up is "Server returned nothing" before it reads the request and
-// "Failure when receiving data from the peer" after.
+// ways: a server that hangs up after reading the request is "Server returned nothing", and one
+// that hangs up before, which resets the connection, "Failure when receiving data from the peer".
 Unreached UnreachedOf(CURLcode result) {
   switch (result) {
     case CURLE_COULDNT_RESOLVE_HOST:
